@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+class Orbel;
+class QApplication;
+
+// The look of the whole display: font, no mouse cursor, black background.
+void setupApplicationLook(QApplication& app);
+
+// Start-up after the application object exists, in its fixed order: the
+// configured language, the splash picture, the power board enabled, the
+// data directories, the main window shown maximised.
+std::unique_ptr<Orbel> startInstrument(QApplication& app);
+
+// The program: start-up, then the event loop.
+int meridoMain(int argc, char** argv);

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace sim {
+
+// Lays out a fresh simulated instrument in dir: the empty data root
+// "/meridodata", "/etc" with "/etc/flang" and the compiled translations, the
+// board's GPIO lines (keys released, mains present, power board held off),
+// the backlight bus and stub programs that log every call to
+// "/var/log/programs.log". Returns false when dir cannot be filled.
+bool createInstrumentRoot(const std::string& dir);
+
+// Installs a stub program at the system path program (say "/usr/bin/x.sh")
+// of the current root: it logs its name and arguments, prints output and
+// exits with status.
+void installStubProgram(const std::string& program, const std::string& output = {}, int status = 0);
+
+// The lines of "/var/log/programs.log": "name arg1 arg2".
+std::string programLog();
+
+}  // namespace sim

@@ -1,0 +1,48 @@
+#include "storage/atomicfile.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+AtomicFile::AtomicFile(const char* name) : target(name), temporary("." + target + ".tmp")
+{
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    file = fdopen(fd, "w");
+    if (!file) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+    }
+}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+int AtomicFile::add(int written)
+{
+    if (written < 0)
+        writeFailed = true;
+    return written;
+}
+
+bool AtomicFile::commit()
+{
+    if (!file)
+        return false;
+    bool ok = !writeFailed && !std::ferror(file) && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    ok = (std::fclose(file) == 0) && ok;
+    file = nullptr;
+    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+void AtomicFile::discard()
+{
+    if (!file)
+        return;
+    std::fclose(file);
+    file = nullptr;
+    ::unlink(temporary.c_str());
+}

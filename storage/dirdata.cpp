@@ -1,0 +1,146 @@
+#include "storage/dirdata.h"
+
+#include "platform/paths.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+WorkDir::WorkDir()
+{
+    char buffer[PATH_MAX];
+    if (getcwd(buffer, sizeof buffer))
+        saved = buffer;
+}
+
+WorkDir::~WorkDir()
+{
+    if (!saved.empty() && chdir(saved.c_str()) != 0)
+        std::perror("chdir back");
+}
+
+bool WorkDir::enter(const char* path)
+{
+    return path && chdir(platform::rootedPath(std::string(path)).c_str()) == 0;
+}
+
+bool WorkDir::enterSub(const char* name) { return name && chdir(name) == 0; }
+
+namespace {
+
+// Calls onEntry(name, status) for every entry of the current directory whose
+// status can be read; stops when onEntry returns true. False when the
+// directory cannot be listed.
+template <typename Visit>
+bool listCurrent(Visit onEntry)
+{
+    DIR* dir = opendir(".");
+    if (!dir)
+        return false;
+    while (dirent* entry = readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat st;
+        if (stat(entry->d_name, &st) != 0)
+            continue;
+        if (onEntry(entry->d_name, st))
+            break;
+    }
+    closedir(dir);
+    return true;
+}
+
+void makeDataDir(const char* path)
+{
+    std::string full = platform::rootedPath(std::string(path));
+    struct stat st;
+    if (stat(full.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return;
+        time_t now = time(nullptr);
+        struct tm utc;
+        gmtime_r(&now, &utc);
+        char aside[PATH_MAX + 32];
+        std::snprintf(aside, sizeof aside, "%s.%04d%02d%02d-%02d%02d", full.c_str(), utc.tm_year + 1900,
+                      utc.tm_mon + 1, utc.tm_mday, utc.tm_hour + 1, utc.tm_min);
+        std::rename(full.c_str(), aside);
+    }
+    mkdir(full.c_str(), 0777);
+}
+
+}  // namespace
+
+void checkDirData()
+{
+    for (const char* dir : {DIR_PANEL, DIR_COMPANY, DIR_INSTALLATION, DIR_MEAPANEL, DIR_MEASTRING})
+        makeDataDir(dir);
+}
+
+int countFileDir(const char* path, _countFile kind)
+{
+    WorkDir work;
+    if (!work.enter(path))
+        return 0;
+    int count = 0;
+    listCurrent([&](const char*, const struct stat& st) {
+        if ((kind == COUNT_FILES && S_ISREG(st.st_mode)) || (kind == COUNT_DIRS && S_ISDIR(st.st_mode)))
+            ++count;
+        return false;
+    });
+    return count;
+}
+
+namespace {
+
+// Whether the current directory holds an entry name of the given kind; a
+// name that is not a bare name is held by no directory.
+bool holds(const char* name, mode_t kind)
+{
+    if (!name || !*name || std::strchr(name, '/') || std::strcmp(name, ".") == 0 ||
+        std::strcmp(name, "..") == 0)
+        return false;
+    struct stat st;
+    return stat(name, &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+}  // namespace
+
+int existDir(const char* path, const char* name)
+{
+    WorkDir work;
+    if (!work.enter(path))
+        return -1;
+    return holds(name, S_IFDIR) ? -1 : 0;
+}
+
+int existFile(const char* name) { return holds(name, S_IFREG) ? -1 : 0; }
+
+int myUnlink(const char* path)
+{
+    if (!path || std::strcmp(path, ".") == 0 || std::strcmp(path, "..") == 0)
+        return -1;
+    std::string full = platform::rootedPath(std::string(path));
+    struct stat st;
+    if (stat(full.c_str(), &st) != 0)
+        return -1;
+    if (S_ISREG(st.st_mode))
+        return unlink(full.c_str()) == 0 ? 0 : -1;
+    if (S_ISDIR(st.st_mode))
+        return rmdir(full.c_str()) == 0 ? 0 : -1;
+    return -1;
+}
+
+float get_use_space_percentage(const char* path)
+{
+    struct statvfs fs;
+    if (!path || statvfs(platform::rootedPath(std::string(path)).c_str(), &fs) != 0)
+        return 0.0f;
+    if (fs.f_blocks == 0 || fs.f_bfree == 0)
+        return 0.0f;
+    return static_cast<float>(fs.f_blocks - fs.f_bfree) / static_cast<float>(fs.f_blocks) * 100.0f;
+}

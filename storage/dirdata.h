@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+// The data tree: the root must exist, the five directories are made by
+// checkDirData.
+#define DATA_ROOT "/meridodata"
+#define DIR_COMPANY "/meridodata/datacompany"
+#define DIR_INSTALLATION "/meridodata/datainstallation"
+#define DIR_MEAPANEL "/meridodata/datameapanel"
+#define DIR_MEASTRING "/meridodata/datameastring"
+#define DIR_PANEL "/meridodata/datapanel"
+
+enum _countFile { COUNT_FILES = 0, COUNT_DIRS = 1 };
+
+void checkDirData();
+int countFileDir(const char* path, _countFile kind);
+int existDir(const char* path, const char* name);
+int existFile(const char* name);
+int myUnlink(const char* path);
+float get_use_space_percentage(const char* path);
+
+// The working-directory rule of every storage function: enter a directory
+// (a system path, placed under the instrument root), work with bare names,
+// and be back in the saved directory on every way out.
+class WorkDir {
+public:
+    WorkDir();
+    ~WorkDir();
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+
+    // Changes into path; false when the directory cannot be entered.
+    bool enter(const char* path);
+    // Then into a sub-directory by its bare name.
+    bool enterSub(const char* name);
+
+private:
+    std::string saved;
+};

@@ -1,0 +1,196 @@
+#include "storage/tagfile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr size_t MaxTagLength = 127;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool isTagChar(char c)
+{
+    unsigned char u = static_cast<unsigned char>(c);
+    return u > 0x20 && u < 0x7f && c != '#' && c != '=';
+}
+
+const char* skipBlanks(const char* p)
+{
+    while (*p && isBlank(*p))
+        ++p;
+    return p;
+}
+
+std::string lowered(const char* tag)
+{
+    std::string copy(tag);
+    strlower(copy.data());
+    return copy;
+}
+
+}  // namespace
+
+int fwriteTagStr(FILE* stream, const char* tag, const char* value)
+{
+    if (!stream || !tag)
+        return -1;
+    return std::fprintf(stream, "%s = %s\n", lowered(tag).c_str(), value ? value : "~");
+}
+
+int fwriteTagInt(FILE* stream, const char* tag, int value)
+{
+    if (!stream || !tag)
+        return -1;
+    return std::fprintf(stream, "%s = %d\n", lowered(tag).c_str(), value);
+}
+
+int fwriteTagFloatPrecision(FILE* stream, const char* tag, float value, int precision)
+{
+    if (!stream || !tag)
+        return -1;
+    if (precision == 0)
+        return std::fprintf(stream, "%s = %f\n", lowered(tag).c_str(), static_cast<double>(value));
+    return std::fprintf(stream, "%s = %.*f\n", lowered(tag).c_str(), precision, static_cast<double>(value));
+}
+
+int fwriteTagFloat(FILE* stream, const char* tag, float value)
+{
+    return fwriteTagFloatPrecision(stream, tag, value, 0);
+}
+
+char* allocData(char* old, const char* value)
+{
+    if (!value || std::strcmp(value, "~") == 0) {
+        std::free(old);
+        return nullptr;
+    }
+    size_t size = std::strlen(value) + 1;
+    char* data = static_cast<char*>(std::realloc(old, size));
+    if (!data) {
+        std::free(old);
+        return nullptr;
+    }
+    std::memcpy(data, value, size);
+    return data;
+}
+
+char cupper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+char clower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+void strupper(char* s)
+{
+    for (; s && *s; ++s)
+        *s = cupper(*s);
+}
+
+void strlower(char* s)
+{
+    for (; s && *s; ++s)
+        *s = clower(*s);
+}
+
+char* strunderline(char* s, int* blanks)
+{
+    int count = 0;
+    for (char* p = s; p && *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c == ' ')
+            ++count;
+        if ((c >= 0x20 && c <= 0x2f) || (c >= 0x3a && c <= 0x40) || (c >= 0x5b && c <= 0x5d))
+            *p = '_';
+    }
+    if (blanks)
+        *blanks = count;
+    return s;
+}
+
+float myround(float x, int n)
+{
+    static const float powers[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f};
+    if (n < 0 || n > 5)
+        return x;
+    float scaled = x * powers[n];
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 2147483647.0f)
+        return x;
+    return static_cast<float>(static_cast<int>(scaled)) / powers[n];
+}
+
+int tagInt(const char* value)
+{
+    long number = std::strtol(value, nullptr, 10);
+    if (number > INT_MAX)
+        return INT_MAX;
+    if (number < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(number);
+}
+
+unsigned int tagUnsigned(const char* value)
+{
+    unsigned long number = std::strtoul(value, nullptr, 10);
+    return number > UINT_MAX ? UINT_MAX : static_cast<unsigned int>(number);
+}
+
+float tagFloat(const char* value) { return static_cast<float>(std::atof(value)); }
+
+void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
+{
+    if (!stream)
+        return;
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    bool inNote = false;
+    while (getline(&buffer, &capacity, stream) >= 0) {
+        const char* p = skipBlanks(buffer);
+        if (inNote) {
+            inNote = *p != '<';
+            continue;
+        }
+        if (*p == '#' || *p == '\0')
+            continue;
+
+        const char* tagStart = p;
+        while (isTagChar(*p))
+            ++p;
+        std::string tag(tagStart, static_cast<size_t>(p - tagStart));
+        if (tag.size() > MaxTagLength)
+            tag.clear();
+        strupper(tag.data());
+
+        p = skipBlanks(p);
+        TagLine line{tag.c_str(), TagSeparator::None, ""};
+        std::string value;
+        if (*p == '=') {
+            line.separator = TagSeparator::Equals;
+            p = skipBlanks(p + 1);
+            value.assign(p, std::strcspn(p, "\r\n"));
+            line.value = value.c_str();
+        } else if (*p == '<') {
+            line.separator = TagSeparator::Note;
+        }
+
+        ReadStep step = onLine(line);
+        if (step == ReadStep::Stop)
+            break;
+        inNote = step == ReadStep::SkipNote;
+    }
+    std::free(buffer);
+}
+
+void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue)
+{
+    readTagLines(stream, [&](const TagLine& line) {
+        if (line.separator == TagSeparator::Equals && *line.value && *line.tag)
+            onValue(line.tag, line.value);
+        return ReadStep::Next;
+    });
+}

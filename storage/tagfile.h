@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdio>
+#include <functional>
+
+// Tagged text lines: "tag = value", tags written in lower case and read in
+// any case, "~" for an absent text.
+
+int fwriteTagStr(FILE* stream, const char* tag, const char* value);
+int fwriteTagInt(FILE* stream, const char* tag, int value);
+int fwriteTagFloatPrecision(FILE* stream, const char* tag, float value, int precision);
+int fwriteTagFloat(FILE* stream, const char* tag, float value);
+
+// Stores a read text value: "~" releases old and gives null, anything else
+// is copied into old resized to fit (old may be null).
+char* allocData(char* old, const char* value);
+
+void strupper(char* s);
+void strlower(char* s);
+char* strunderline(char* s, int* blanks);
+char cupper(char c);
+char clower(char c);
+float myround(float x, int n);
+
+// Conversions of a read value: the leading number, 0 when there is none,
+// held within the target type.
+int tagInt(const char* value);
+unsigned int tagUnsigned(const char* value);
+float tagFloat(const char* value);
+
+// What follows the tag of a line, after blanks.
+enum class TagSeparator { None, Equals, Note };
+
+struct TagLine {
+    const char* tag;  // upper case; empty when the line's tag can match nothing
+    TagSeparator separator;
+    const char* value;  // after '=' and its blanks up to the line end; may be empty
+};
+
+enum class ReadStep {
+    Next,      // go on with the next line
+    Stop,      // end the reading
+    SkipNote,  // skip the lines up to and including the next one that begins with '<'
+};
+
+// The reader loop: every line that is neither empty nor a comment reaches
+// onLine. Whole lines are read, whatever their length.
+void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine);
+
+// The standard loop: only "tag = value" lines with a non-empty value reach
+// onValue.
+void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue);

@@ -1,0 +1,57 @@
+#include "tests/kit/testkit.h"
+
+#include "platform/screen.h"
+#include "platform/timescale.h"
+#include "sim/root.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+
+namespace testkit {
+
+void prepareTestProcess()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::prepareDisplay();
+    platform::setTimeScale(TimeScale);
+}
+
+FreshRoot::FreshRoot() : temporary(QDir::tempPath() + QStringLiteral("/merido-root-XXXXXX"))
+{
+    if (const char* old = std::getenv("MERIDO_ROOT")) {
+        previous = old;
+        hadPrevious = true;
+    }
+    valid = temporary.isValid() && sim::createInstrumentRoot(dir());
+    if (valid)
+        setenv("MERIDO_ROOT", dir().c_str(), 1);
+}
+
+FreshRoot::~FreshRoot()
+{
+    if (hadPrevious)
+        setenv("MERIDO_ROOT", previous.c_str(), 1);
+    else
+        unsetenv("MERIDO_ROOT");
+}
+
+std::string FreshRoot::dir() const { return temporary.path().toStdString(); }
+
+QString FreshRoot::path(const QString& systemPath) const { return temporary.path() + systemPath; }
+
+QByteArray FreshRoot::readFile(const QString& systemPath) const
+{
+    QFile file(path(systemPath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool FreshRoot::writeFile(const QString& systemPath, const QByteArray& content) const
+{
+    QDir().mkpath(QFileInfo(path(systemPath)).path());
+    QFile file(path(systemPath));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+}  // namespace testkit

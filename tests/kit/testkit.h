@@ -1,0 +1,51 @@
+#pragma once
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+namespace testkit {
+
+// Time scale of the suite: the program's waits and time-outs run at this
+// share of their real length.
+constexpr double TimeScale = 0.01;
+
+// The process set-up every test program shares: offscreen platform at the
+// instrument's screen size and DPI, fast time scale.
+void prepareTestProcess();
+
+// A fresh simulated instrument root, current ($MERIDO_ROOT) for its
+// lifetime.
+class FreshRoot {
+public:
+    FreshRoot();
+    ~FreshRoot();
+    FreshRoot(const FreshRoot&) = delete;
+    FreshRoot& operator=(const FreshRoot&) = delete;
+
+    bool isValid() const { return valid; }
+    // A system path under this root ("/etc/merido.conf" -> ".../etc/merido.conf").
+    QString path(const QString& systemPath) const;
+    std::string dir() const;
+
+    QByteArray readFile(const QString& systemPath) const;
+    bool writeFile(const QString& systemPath, const QByteArray& content) const;
+
+private:
+    QTemporaryDir temporary;
+    std::string previous;
+    bool hadPrevious = false;
+    bool valid = false;
+};
+
+}  // namespace testkit
+
+// main() of a test program.
+#define MERIDO_TEST_MAIN(TestClass)                   \
+    int main(int argc, char** argv)                   \
+    {                                                 \
+        testkit::prepareTestProcess();                \
+        QApplication app(argc, argv);                 \
+        TestClass test;                               \
+        return QTest::qExec(&test, argc, argv);       \
+    }

@@ -1,0 +1,103 @@
+// The instrument root, the program runner and the simulated device nodes.
+#include "platform/device.h"
+#include "platform/paths.h"
+#include "platform/runner.h"
+#include "platform/timescale.h"
+#include "sim/devices.h"
+#include "sim/root.h"
+#include "tests/kit/testkit.h"
+
+#include <QFile>
+#include <fcntl.h>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void rootedPath_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no root") << QString() << "/etc/merido.conf" << "/etc/merido.conf";
+        QTest::newRow("root") << "/tmp/r" << "/etc/merido.conf" << "/tmp/r/etc/merido.conf";
+        QTest::newRow("root with slash") << "/tmp/r/" << "/dev/ttyS1" << "/tmp/r/dev/ttyS1";
+        QTest::newRow("relative") << "/tmp/r" << "merido.conf" << "merido.conf";
+        QTest::newRow("empty") << "/tmp/r" << "" << "";
+    }
+    void rootedPath()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QByteArray old = qgetenv("MERIDO_ROOT");
+        if (root.isNull())
+            qunsetenv("MERIDO_ROOT");
+        else
+            qputenv("MERIDO_ROOT", root.toLocal8Bit());
+        QCOMPARE(platform::rootedPath(path), expected);
+        QCOMPARE(QString::fromStdString(platform::rootedPath(path.toStdString())), expected);
+        if (old.isNull())
+            qunsetenv("MERIDO_ROOT");
+        else
+            qputenv("MERIDO_ROOT", old);
+    }
+
+    void runnerUsesArgumentVectorAndRoot()
+    {
+        testkit::FreshRoot root;
+        QVERIFY(root.isValid());
+        sim::installStubProgram("/usr/bin/echoer.sh", "out\nlast line\n", 3);
+        std::string output;
+        // An argument with shell syntax reaches the program as one word.
+        int status = platform::runProgram("/usr/bin/echoer.sh", {"a b", "$(touch x); rm -rf /"}, &output);
+        QCOMPARE(status, 3);
+        QCOMPARE(QString::fromStdString(output), QString("out\nlast line\n"));
+        QCOMPARE(QString::fromStdString(sim::programLog()),
+                 QString("/usr/bin/echoer.sh a b $(touch x); rm -rf /\n"));
+    }
+
+    void runnerLooksUpBareNamesInTheRootOnly()
+    {
+        testkit::FreshRoot root;
+        sim::installStubProgram("/bin/date");
+        QCOMPARE(platform::runProgram("date", {"-s", "2026-01-01"}), 0);
+        QCOMPARE(QString::fromStdString(sim::programLog()), QString("/bin/date -s 2026-01-01\n"));
+        // "ls" exists on the host but not in the instrument root.
+        QCOMPARE(platform::runProgram("ls"), -1);
+        QCOMPARE(platform::runProgram("/no/such/program"), -1);
+    }
+
+    void simulatedGpioKeepsDirectionAndLevel()
+    {
+        testkit::FreshRoot root;
+        int fd = platform::devOpen("/dev/gpio/106", O_RDWR);
+        QVERIFY(fd >= 0);
+        QCOMPARE(platform::devIoctl(fd, 0x4702, nullptr), 0);
+        int level = 0;
+        QCOMPARE(platform::devIoctl(fd, 0x40044703, &level), 0);
+        level = 7;
+        QCOMPARE(platform::devIoctl(fd, 0x80044701, &level), 0);
+        QCOMPARE(level, 0);
+        platform::devClose(fd);
+        QCOMPARE(sim::gpioLevel("/dev/gpio/106"), 0);
+        QCOMPARE(QString::fromStdString(sim::gpioDirection("/dev/gpio/106")), QString("out"));
+
+        sim::setNodeFailures("/dev/gpio/106", "output,read");
+        fd = platform::devOpen("/dev/gpio/106", O_RDWR);
+        QVERIFY(platform::devIoctl(fd, 0x4702, nullptr) < 0);
+        QVERIFY(platform::devIoctl(fd, 0x80044701, &level) < 0);
+        platform::devClose(fd);
+
+        sim::removeNode("/dev/gpio/106");
+        QVERIFY(platform::devOpen("/dev/gpio/106", O_RDWR) < 0);
+    }
+
+    void timeScaleShortensWaits()
+    {
+        QCOMPARE(platform::scaledMs(10000), 100);
+        QCOMPARE(platform::scaledMs(0), 0);
+    }
+};
+
+MERIDO_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

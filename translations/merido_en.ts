@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>Orbel</name>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Archivio
+Moduli</source>
+        <translation>Module
+Archive</translation>
+    </message>
+    <message>
+        <source>Archivio
+Misure</source>
+        <translation>Measure
+Archive</translation>
+    </message>
+    <message>
+        <source>Archivio
+Installazioni</source>
+        <translation>Plant
+Archive</translation>
+    </message>
+    <message>
+        <source>Archivio
+Aziende</source>
+        <translation>Company
+Archive</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Quintor</source>
+        <translation>Quintor</translation>
+    </message>
+</context>
+</TS>

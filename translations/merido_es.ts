@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="it">
+<context>
+    <name>Orbel</name>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Cadena</translation>
+    </message>
+    <message>
+        <source>Archivio
+Moduli</source>
+        <translation>Archivo
+Módulos</translation>
+    </message>
+    <message>
+        <source>Archivio
+Misure</source>
+        <translation>Archivo
+Medidas</translation>
+    </message>
+    <message>
+        <source>Archivio
+Installazioni</source>
+        <translation>Archivo
+Instalaciones</translation>
+    </message>
+    <message>
+        <source>Archivio
+Aziende</source>
+        <translation>Archivo
+Empresas</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Quintor</source>
+        <translation>Quintor</translation>
+    </message>
+</context>
+</TS>

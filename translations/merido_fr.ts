@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="it">
+<context>
+    <name>Orbel</name>
+    <message>
+        <source>Sistema</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Archivio
+Moduli</source>
+        <translation>Archive
+Modules</translation>
+    </message>
+    <message>
+        <source>Archivio
+Misure</source>
+        <translation>Archive
+Mesures</translation>
+    </message>
+    <message>
+        <source>Archivio
+Installazioni</source>
+        <translation>Archive
+Installations</translation>
+    </message>
+    <message>
+        <source>Archivio
+Aziende</source>
+        <translation>Archive
+Sociétés</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Quintor</source>
+        <translation>Quintor</translation>
+    </message>
+</context>
+</TS>

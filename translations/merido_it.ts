@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="it">
+<context>
+    <name>Orbel</name>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Stringa</translation>
+    </message>
+    <message>
+        <source>Archivio
+Moduli</source>
+        <translation>Archivio
+Moduli</translation>
+    </message>
+    <message>
+        <source>Archivio
+Misure</source>
+        <translation>Archivio
+Misure</translation>
+    </message>
+    <message>
+        <source>Archivio
+Installazioni</source>
+        <translation>Archivio
+Installazioni</translation>
+    </message>
+    <message>
+        <source>Archivio
+Aziende</source>
+        <translation>Archivio
+Aziende</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Quintor</source>
+        <translation>Quintor</translation>
+    </message>
+</context>
+</TS>
