@@ -4,11 +4,21 @@
 #include "platform/runner.h"
 #include "platform/timescale.h"
 #include "sim/devices.h"
+#include "sim/ptypeer.h"
 #include "sim/root.h"
 #include "tests/kit/testkit.h"
 
 #include <QFile>
 #include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+class AnswerPeer : public PtyPeer {
+protected:
+    void onBytes(const std::string& bytes) override { send("got " + bytes, 2, 1); }
+};
+}  // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -90,6 +100,31 @@ private slots:
 
         sim::removeNode("/dev/gpio/106");
         QVERIFY(platform::devOpen("/dev/gpio/106", O_RDWR) < 0);
+    }
+
+    void ptyPeerAnswersOnTheLinkedTerminal()
+    {
+        testkit::FreshRoot root;
+        AnswerPeer peer;
+        QVERIFY(peer.open("/dev/ttyS1"));
+        peer.start();
+        int fd = ::open(platform::rootedPath(std::string("/dev/ttyS1")).c_str(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "hi\r", 3), ssize_t(3));
+        std::string reply;
+        for (int k = 0; k < 100 && reply.size() < 7; ++k) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 20) > 0) {
+                char buffer[64];
+                ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n > 0)
+                    reply.append(buffer, size_t(n));
+            }
+        }
+        ::close(fd);
+        peer.stop();
+        QCOMPARE(QString::fromStdString(reply), QString("got hi\r"));
+        QCOMPARE(QString::fromStdString(peer.received()), QString("hi\r"));
     }
 
     void timeScaleShortensWaits()

@@ -1,0 +1,139 @@
+#include "sim/ptypeer.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPeer::PtyPeer() = default;
+
+PtyPeer::~PtyPeer()
+{
+    stop();
+    close();
+}
+
+bool PtyPeer::open(const std::string& node)
+{
+    close();
+    master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0)
+        return false;
+    if (grantpt(master) != 0 || unlockpt(master) != 0) {
+        close();
+        return false;
+    }
+    const char* name = ptsname(master);
+    slave = name ? ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+    if (slave < 0) {
+        close();
+        return false;
+    }
+    // Raw until the driver sets the line up, so nothing is echoed back.
+    termios raw;
+    if (tcgetattr(slave, &raw) == 0) {
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+    }
+    link = platform::rootedPath(node);
+    QDir().mkpath(QFileInfo(QString::fromStdString(link)).path());
+    ::unlink(link.c_str());
+    if (symlink(name, link.c_str()) != 0) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void PtyPeer::close()
+{
+    if (!link.empty())
+        ::unlink(link.c_str());
+    link.clear();
+    if (slave >= 0)
+        ::close(slave);
+    if (master >= 0)
+        ::close(master);
+    slave = master = -1;
+}
+
+void PtyPeer::start()
+{
+    if (running.exchange(true))
+        return;
+    worker = std::thread([this] { serve(); });
+}
+
+void PtyPeer::stop()
+{
+    running = false;
+    if (worker.joinable())
+        worker.join();
+}
+
+void PtyPeer::serveForever()
+{
+    running = true;
+    serve();
+}
+
+std::string PtyPeer::received() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return log;
+}
+
+void PtyPeer::clearReceived()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    log.clear();
+}
+
+void PtyPeer::send(const std::string& bytes, size_t chunk, int gapMs)
+{
+    size_t step = chunk ? chunk : bytes.size();
+    for (size_t at = 0; at < bytes.size(); at += step) {
+        size_t size = std::min(step, bytes.size() - at);
+        const char* data = bytes.data() + at;
+        while (size > 0) {
+            ssize_t n = ::write(master, data, size);
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN) {
+                    usleep(1000);
+                    continue;
+                }
+                return;
+            }
+            data += n;
+            size -= static_cast<size_t>(n);
+        }
+        if (gapMs > 0 && at + step < bytes.size())
+            usleep(static_cast<useconds_t>(gapMs) * 1000);
+    }
+}
+
+void PtyPeer::serve()
+{
+    char buffer[512];
+    while (running) {
+        pollfd p{master, POLLIN, 0};
+        int ready = poll(&p, 1, 50);
+        if (ready <= 0 || !(p.revents & POLLIN))
+            continue;
+        ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            continue;
+        std::string bytes(buffer, static_cast<size_t>(n));
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            log += bytes;
+        }
+        onBytes(bytes);
+    }
+}

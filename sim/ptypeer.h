@@ -1,0 +1,50 @@
+#pragma once
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// A simulated device on the far end of a serial line: the master side of a
+// pseudo-terminal whose slave is linked at a node of the instrument root
+// ("/dev/ttyS1"), so that the driver under test opens, configures and reads
+// a real terminal. The peer serves on a thread of its own (in-process, for
+// tests) or in the foreground (merido-sim serve).
+class PtyPeer {
+public:
+    PtyPeer();
+    virtual ~PtyPeer();
+    PtyPeer(const PtyPeer&) = delete;
+    PtyPeer& operator=(const PtyPeer&) = delete;
+
+    // Makes the terminal and links its slave at node (a system path, placed
+    // under the instrument root). False on failure.
+    bool open(const std::string& node);
+    // Removes the link and closes the terminal.
+    void close();
+
+    void start();  // serve on a thread
+    void stop();
+    void serveForever();  // serve on the calling thread
+
+    // The bytes the driver wrote so far (all of them, since open).
+    std::string received() const;
+    void clearReceived();
+
+protected:
+    // Called on the serving thread with each chunk the driver wrote.
+    virtual void onBytes(const std::string& bytes) = 0;
+    // Writes to the driver, in pieces of chunk bytes (0: at once) with gapMs
+    // between them.
+    void send(const std::string& bytes, size_t chunk = 0, int gapMs = 0);
+
+private:
+    void serve();
+
+    int master = -1;
+    int slave = -1;  // kept open so the line survives the driver's close
+    std::string link;
+    std::thread worker;
+    std::atomic<bool> running{false};
+    mutable std::mutex lock;
+    std::string log;
+};
