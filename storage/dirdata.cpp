@@ -95,14 +95,19 @@ int countFileDir(const char* path, _countFile kind)
     return count;
 }
 
+bool isBareName(const char* name)
+{
+    return name && *name && !std::strchr(name, '/') && std::strcmp(name, ".") != 0 &&
+           std::strcmp(name, "..") != 0;
+}
+
 namespace {
 
 // Whether the current directory holds an entry name of the given kind; a
 // name that is not a bare name is held by no directory.
 bool holds(const char* name, mode_t kind)
 {
-    if (!name || !*name || std::strchr(name, '/') || std::strcmp(name, ".") == 0 ||
-        std::strcmp(name, "..") == 0)
+    if (!isBareName(name))
         return false;
     struct stat st;
     return stat(name, &st) == 0 && (st.st_mode & S_IFMT) == kind;

@@ -19,6 +19,10 @@ int existFile(const char* name);
 int myUnlink(const char* path);
 float get_use_space_percentage(const char* path);
 
+// A file name that stays inside its directory: not empty, no '/', not "."
+// or "..". Names read from file content are used only when they are bare.
+bool isBareName(const char* name);
+
 // The working-directory rule of every storage function: enter a directory
 // (a system path, placed under the instrument root), work with bare names,
 // and be back in the saved directory on every way out.
