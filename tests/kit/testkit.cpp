@@ -6,12 +6,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
+#include <QWidget>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace testkit {
 
 void prepareTestProcess()
 {
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        QString runtime = QDir::tempPath() + QStringLiteral("/merido-runtime-%1").arg(getuid());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::prepareDisplay();
@@ -52,6 +61,15 @@ bool FreshRoot::writeFile(const QString& systemPath, const QByteArray& content) 
     QDir().mkpath(QFileInfo(path(systemPath)).path());
     QFile file(path(systemPath));
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+void saveScreenshot(QWidget* widget, const QString& name)
+{
+    QString dir = qEnvironmentVariable("MERIDO_SCREENSHOTS");
+    if (dir.isEmpty() || !widget)
+        return;
+    QDir().mkpath(dir);
+    widget->grab().save(dir + "/" + name + ".png");
 }
 
 }  // namespace testkit

@@ -38,6 +38,10 @@ private:
     bool valid = false;
 };
 
+// Saves a grab of widget as NAME.png into $MERIDO_SCREENSHOTS when that is
+// set, so a person can look at the screen; does nothing otherwise.
+void saveScreenshot(QWidget* widget, const QString& name);
+
 }  // namespace testkit
 
 // main() of a test program.

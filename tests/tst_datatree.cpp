@@ -1,0 +1,141 @@
+// The data tree and the directory helpers.
+#include "storage/dirdata.h"
+#include "tests/kit/testkit.h"
+
+#include <QDir>
+#include <QFile>
+#include <unistd.h>
+
+class TestDataTree : public QObject {
+    Q_OBJECT
+private slots:
+    void checkDirDataMakesTheFiveDirectories()
+    {
+        testkit::FreshRoot root;
+        QVERIFY(QDir().mkpath(root.path("/meridodata/datacompany")));
+        root.writeFile("/meridodata/datacompany/rossi", "surn = Rossi\n");
+        root.writeFile("/meridodata/datameapanel", "not a directory");
+        checkDirData();
+        QStringList entries = QDir(root.path("/meridodata")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const char* dir : {"datapanel", "datacompany", "datainstallation", "datameapanel", "datameastring"})
+            QVERIFY2(QFileInfo(root.path("/meridodata/") + dir).isDir(), dir);
+        // The existing directory is untouched.
+        QCOMPARE(root.readFile("/meridodata/datacompany/rossi"), QByteArray("surn = Rossi\n"));
+        // The file is moved aside under a UTC time stamp with the hour plus one.
+        QStringList aside = entries.filter(QRegularExpression("^datameapanel\\.\\d{8}-\\d{4}$"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(root.readFile("/meridodata/" + aside.first()), QByteArray("not a directory"));
+        QDateTime utc = QDateTime::currentDateTimeUtc();
+        QString hour = aside.first().mid(22, 2);
+        QVERIFY2(hour.toInt() == utc.time().hour() + 1 || hour.toInt() == utc.time().hour() + 2, qPrintable(hour));
+        QCOMPARE(QDir(root.path("/meridodata/datameapanel")).isEmpty(), true);
+    }
+
+    void checkDirDataWithoutDataRootMakesNothing()
+    {
+        testkit::FreshRoot root;
+        QVERIFY(QDir(root.path("/meridodata")).removeRecursively());
+        checkDirData();
+        QVERIFY(!QFileInfo::exists(root.path("/meridodata")));
+    }
+
+    void countFileDir()
+    {
+        testkit::FreshRoot root;
+        QDir().mkpath(root.path("/meridodata/datapanel/brand/sub"));
+        root.writeFile("/meridodata/datapanel/brand/iname", "Brand\n");
+        root.writeFile("/meridodata/datapanel/brand/model1", "");
+        root.writeFile("/meridodata/datapanel/brand/.hidden", "");
+        symlink("/nowhere/at/all", root.path("/meridodata/datapanel/brand/dangling").toLocal8Bit());
+        QString before = QDir::currentPath();
+        QCOMPARE(::countFileDir("/meridodata/datapanel/brand", COUNT_FILES), 3);
+        QCOMPARE(::countFileDir("/meridodata/datapanel/brand", COUNT_DIRS), 1);
+        QCOMPARE(::countFileDir("/meridodata/datapanel/brand", static_cast<_countFile>(7)), 0);
+        QCOMPARE(::countFileDir("/meridodata/none", COUNT_FILES), 0);
+        QCOMPARE(QDir::currentPath(), before);
+    }
+
+    void existDirAndFile()
+    {
+        testkit::FreshRoot root;
+        QDir().mkpath(root.path("/meridodata/datapanel/acme"));
+        root.writeFile("/meridodata/datapanel/file", "");
+        QCOMPARE(existDir("/meridodata/datapanel", "acme"), -1);
+        QCOMPARE(existDir("/meridodata/datapanel", "file"), 0);
+        QCOMPARE(existDir("/meridodata/datapanel", "other"), 0);
+        QCOMPARE(existDir("/meridodata/missing", "acme"), -1);
+
+        WorkDir work;
+        QVERIFY(work.enter("/meridodata/datapanel"));
+        QCOMPARE(existFile("file"), -1);
+        QCOMPARE(existFile("acme"), 0);
+        QCOMPARE(existFile("none"), 0);
+        QCOMPARE(existFile("../datapanel/file"), 0);
+    }
+
+    void myUnlink()
+    {
+        testkit::FreshRoot root;
+        QDir().mkpath(root.path("/meridodata/full/inner"));
+        QDir().mkpath(root.path("/meridodata/empty"));
+        root.writeFile("/meridodata/file", "x");
+        QCOMPARE(::myUnlink("/meridodata/full"), -1);
+        QVERIFY(QFileInfo(root.path("/meridodata/full/inner")).isDir());
+        QCOMPARE(::myUnlink("/meridodata/empty"), 0);
+        QVERIFY(!QFileInfo::exists(root.path("/meridodata/empty")));
+        QCOMPARE(::myUnlink("/meridodata/file"), 0);
+        QCOMPARE(::myUnlink("/meridodata/file"), -1);
+        QCOMPARE(::myUnlink("."), -1);
+        QCOMPARE(::myUnlink(".."), -1);
+        QCOMPARE(::myUnlink("/dev/null"), -1);
+    }
+
+    void usedSpace()
+    {
+        testkit::FreshRoot root;
+        float used = get_use_space_percentage("/meridodata");
+        QVERIFY(used > 0.0f && used < 100.0f);
+        QCOMPARE(get_use_space_percentage("/no/such/dir"), 0.0f);
+    }
+
+    void bareNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bare");
+        QTest::newRow("plain") << "20261219-101500" << true;
+        QTest::newRow("dotfile") << ".x" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dotdot") << ".." << false;
+        QTest::newRow("parent path") << "../etc" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+    }
+    void bareNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bare);
+        QCOMPARE(isBareName(name.toLatin1().constData()), bare);
+        QCOMPARE(isBareName(nullptr), false);
+    }
+
+    void workDirReturnsOnEveryPath()
+    {
+        testkit::FreshRoot root;
+        QString before = QDir::currentPath();
+        {
+            WorkDir work;
+            QVERIFY(work.enter("/meridodata"));
+            QVERIFY(!work.enterSub("missing"));
+            QCOMPARE(QDir::currentPath(), root.path("/meridodata"));
+        }
+        QCOMPARE(QDir::currentPath(), before);
+        {
+            WorkDir work;
+            QVERIFY(!work.enter("/missing"));
+        }
+        QCOMPARE(QDir::currentPath(), before);
+    }
+};
+
+MERIDO_TEST_MAIN(TestDataTree)
+#include "tst_datatree.moc"

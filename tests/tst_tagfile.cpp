@@ -1,0 +1,171 @@
+// Tagged text lines: the writers, the reader loop and its variations, and
+// the string helpers.
+#include "storage/tagfile.h"
+#include "tests/kit/testkit.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs the standard loop over text and returns "TAG=value" for each value.
+QStringList readValues(const QByteArray& text)
+{
+    QStringList seen;
+    FILE* f = fmemopen(const_cast<char*>(text.constData()), size_t(text.size()), "r");
+    readTagValues(f, [&](const char* tag, const char* value) {
+        seen << QString::fromLatin1(tag) + "=" + QString::fromLatin1(value);
+    });
+    std::fclose(f);
+    return seen;
+}
+
+QString written(const std::function<int(FILE*)>& write, int* result = nullptr)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&buffer, &size);
+    int rc = write(f);
+    std::fclose(f);
+    if (result)
+        *result = rc;
+    QString text = QString::fromLatin1(buffer, int(size));
+    std::free(buffer);
+    return text;
+}
+
+}  // namespace
+
+class TestTagFile : public QObject {
+    Q_OBJECT
+private slots:
+    void writers()
+    {
+        int rc = 0;
+        QCOMPARE(written([](FILE* f) { return fwriteTagStr(f, "SURN", "Rossi"); }, &rc), QString("surn = Rossi\n"));
+        QCOMPARE(rc, 13);
+        QCOMPARE(written([](FILE* f) { return fwriteTagStr(f, "mail", nullptr); }), QString("mail = ~\n"));
+        QCOMPARE(written([](FILE* f) { return fwriteTagInt(f, "Nstr", -12); }), QString("nstr = -12\n"));
+        QCOMPARE(written([](FILE* f) { return fwriteTagFloatPrecision(f, "x", 10.5f, 2); }), QString("x = 10.50\n"));
+        QCOMPARE(written([](FILE* f) { return fwriteTagFloatPrecision(f, "x", 10.5f, 0); }), QString("x = 10.500000\n"));
+        QCOMPARE(written([](FILE* f) { return fwriteTagFloat(f, "x", -0.0032f); }), QString("x = -0.003200\n"));
+        QCOMPARE(fwriteTagStr(nullptr, "a", "b"), -1);
+        QCOMPARE(written([](FILE* f) { return fwriteTagInt(f, nullptr, 1); }, &rc), QString());
+        QCOMPARE(rc, -1);
+    }
+
+    void standardLoop_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("spaced") << QByteArray("surn = X\n") << QStringList{"SURN=X"};
+        QTest::newRow("tight") << QByteArray("SURN=X\n") << QStringList{"SURN=X"};
+        QTest::newRow("wide") << QByteArray("surn    =     X\n") << QStringList{"SURN=X"};
+        QTest::newRow("no equals") << QByteArray("surn X\n") << QStringList{};
+        QTest::newRow("hash in value") << QByteArray("mcom = a # b\n") << QStringList{"MCOM=a # b"};
+        QTest::newRow("comment") << QByteArray("# mcom = a\n   #x = 1\n") << QStringList{};
+        QTest::newRow("empty value") << QByteArray("surn =\nsurn =   \r\n") << QStringList{};
+        QTest::newRow("trailing blanks kept") << QByteArray("surn = X  \n") << QStringList{"SURN=X  "};
+        QTest::newRow("crlf") << QByteArray("a = 1\r\nb = 2\r\n") << QStringList{"A=1", "B=2"};
+        QTest::newRow("no final newline") << QByteArray("\n\n  a = 1") << QStringList{"A=1"};
+        QTest::newRow("empty tag") << QByteArray("= 1\n") << QStringList{};
+        QTest::newRow("tab ends tag") << QByteArray("ab\tc = 1\n") << QStringList{};
+        QTest::newRow("hash ends tag") << QByteArray("ab#c = 1\n") << QStringList{};
+        QTest::newRow("tilde") << QByteArray("mail = ~\n") << QStringList{"MAIL=~"};
+        QTest::newRow("tag of 127") << QByteArray(127, 't') + " = v\n" << QStringList{QString(127, 'T') + "=v"};
+        QTest::newRow("tag of 128") << QByteArray(128, 't') + " = v\n" << QStringList{};
+    }
+    void standardLoop()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, values);
+        QCOMPARE(readValues(text), values);
+    }
+
+    // A long line stays one line: its tail never becomes a line of its own.
+    void longLineIsReadWhole()
+    {
+        QByteArray value = QByteArray(290, 'x') + "surn = Intruder";
+        QStringList values = readValues("mcom = " + value + "\n");
+        QCOMPARE(values, QStringList{"MCOM=" + QString::fromLatin1(value)});
+    }
+
+    void noteBlocksAndStop()
+    {
+        QByteArray text = "a = 1\nnote <\nb = 2\n  < end\nc = 3\nstop\nd = 4\n";
+        FILE* f = fmemopen(text.data(), size_t(text.size()), "r");
+        QStringList seen;
+        readTagLines(f, [&](const TagLine& line) {
+            if (line.separator == TagSeparator::Note)
+                return ReadStep::SkipNote;
+            if (line.separator == TagSeparator::None)
+                return ReadStep::Stop;
+            seen << QString::fromLatin1(line.tag);
+            return ReadStep::Next;
+        });
+        std::fclose(f);
+        QCOMPARE(seen, (QStringList{"A", "C"}));
+    }
+
+    void allocDataStoresAndReleases()
+    {
+        char* field = allocData(nullptr, "Rossi");
+        QCOMPARE(QString(field), QString("Rossi"));
+        field = allocData(field, "Bianchi Giovanni");
+        QCOMPARE(QString(field), QString("Bianchi Giovanni"));
+        field = allocData(field, "~");
+        QVERIFY(field == nullptr);
+        field = allocData(nullptr, "");
+        QVERIFY(field && *field == '\0');
+        std::free(field);
+    }
+
+    void stringHelpers()
+    {
+        char text[] = "Alfa-Beta 2.0";
+        int blanks = -1;
+        QCOMPARE(QString(strunderline(text, &blanks)), QString("Alfa_Beta_2_0"));
+        QCOMPARE(blanks, 1);
+        char all[] = " !\"#$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~";
+        strunderline(all, &blanks);
+        QCOMPARE(QString(all), QString("________________09_______AZ___^_`az{|}~"));
+        char accented[] = "\xc3\xa8 x";
+        strunderline(accented, &blanks);
+        QCOMPARE(QByteArray(accented), QByteArray("\xc3\xa8_x"));
+        char empty[] = "";
+        QCOMPARE(QString(strunderline(empty, &blanks)), QString());
+        QCOMPARE(blanks, 0);
+
+        char mixed[] = "abZ\xe8-1";
+        strupper(mixed);
+        QCOMPARE(QByteArray(mixed), QByteArray("ABZ\xe8-1"));
+        strlower(mixed);
+        QCOMPARE(QByteArray(mixed), QByteArray("abz\xe8-1"));
+        QCOMPARE(cupper('q'), 'Q');
+        QCOMPARE(clower('Q'), 'q');
+        QCOMPARE(clower('1'), '1');
+    }
+
+    void myroundTruncates()
+    {
+        QCOMPARE(myround(1.2399f, 2), 1.23f);
+        QCOMPARE(myround(-1.2399f, 2), -1.23f);
+        QCOMPARE(myround(1.5f, 6), 1.5f);
+        QCOMPARE(myround(3e9f, 5), 3e9f);
+    }
+
+    void numberConversions()
+    {
+        QCOMPARE(tagInt("42abc"), 42);
+        QCOMPARE(tagInt("abc"), 0);
+        QCOMPARE(tagInt("99999999999"), 2147483647);
+        QCOMPARE(tagUnsigned("123"), 123u);
+        QCOMPARE(tagFloat("0.005"), 0.005f);
+        QCOMPARE(tagFloat("x"), 0.0f);
+    }
+};
+
+MERIDO_TEST_MAIN(TestTagFile)
+#include "tst_tagfile.moc"
