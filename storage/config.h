@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-enum _displayClock { CLOCK_DATE_TIME = 0, CLOCK_DATE = 1, CLOCK_TIME = 2 };
-enum _language { LANG_IT = 0, LANG_EN = 1, LANG_FR = 2, LANG_DE = 3, LANG_ES = 4, LANG_DEFAULT = 5 };
+enum _displayClock : int { CLOCK_DATE_TIME = 0, CLOCK_DATE = 1, CLOCK_TIME = 2 };
+enum _language : int { LANG_IT = 0, LANG_EN = 1, LANG_FR = 2, LANG_DE = 3, LANG_ES = 4, LANG_DEFAULT = 5 };
 
 #define CONFIG_FILE "/etc/merido.conf"
 

@@ -10,7 +10,7 @@
 #define DIR_MEASTRING "/meridodata/datameastring"
 #define DIR_PANEL "/meridodata/datapanel"
 
-enum _countFile { COUNT_FILES = 0, COUNT_DIRS = 1 };
+enum _countFile : int { COUNT_FILES = 0, COUNT_DIRS = 1 };
 
 void checkDirData();
 int countFileDir(const char* path, _countFile kind);
