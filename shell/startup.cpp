@@ -14,31 +14,12 @@
 #include <QSplashScreen>
 #include <QTranslator>
 
-namespace {
-
-// What the window server showed behind every window: solid black.
-void showBlackBackground()
-{
-    static QWidget* backdrop = nullptr;
-    if (backdrop)
-        return;
-    backdrop = new QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
-                                        Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
-    backdrop->setAttribute(Qt::WA_ShowWithoutActivating);
-    QPalette palette = backdrop->palette();
-    palette.setBrush(QPalette::Window, QBrush(QColor(0, 0, 0, 255)));
-    backdrop->setPalette(palette);
-    backdrop->setAutoFillBackground(true);
-    backdrop->showFullScreen();
-}
-
-}  // namespace
-
 void setupApplicationLook(QApplication& app)
 {
     app.setFont(QFont(QStringLiteral("helvetica"), 38, QFont::Bold, false));
+    // No pointer on a touch screen. Behind the windows the display shows
+    // black: the framebuffer's own background (and Xephyr's -br in scripts/run).
     QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-    showBlackBackground();
 }
 
 std::unique_ptr<Orbel> startInstrument(QApplication& app)
