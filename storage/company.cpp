@@ -51,7 +51,7 @@ int updateDataCompany(const char* fileName, _company* company)
 
 _company* readCompanyFromFile(const char* fileName)
 {
-    auto* company = new _company{};
+    auto* company = allocRecord<_company>();
     bool read = readRecordFile(DIR_COMPANY, fileName, [company](const char* tag, const char* value) {
         if (!storeTextField(company, CompanyFields, tag, value) && std::strcmp(tag, "SINST") == 0)
             company->sinstCursor = addItemOnListInstallation(company->sinstCursor, value);
@@ -66,7 +66,7 @@ _company* freeCompany(_company* company)
         return nullptr;
     freeTextFields(company, CompanyFields);
     closeListFileInstallation(company->sinst);
-    delete company;
+    std::free(company);
     return nullptr;
 }
 

@@ -3,7 +3,8 @@
 class QWidget;
 
 // The company files of "/meridodata/datacompany": one customer per file,
-// named from the surname.
+// named from the surname. Records, nodes and their strings live on the C heap
+// (calloc, malloc, free).
 
 // An installation file name held by a company.
 struct _listFileInstallation {

@@ -52,7 +52,7 @@ int updateDataInstallation(const char* fileName, _installation* installation)
 
 _installation* readInstallationFromFile(const char* fileName)
 {
-    auto* installation = new _installation{};
+    auto* installation = allocRecord<_installation>();
     bool read = readRecordFile(DIR_INSTALLATION, fileName, [installation](const char* tag, const char* value) {
         if (storeTextField(installation, InstallationFields, tag, value))
             return;
@@ -73,7 +73,7 @@ _installation* freeInstallation(_installation* installation)
     freeTextFields(installation, InstallationFields);
     closeListFileMeaPanel(installation->pmea);
     closeListFileMeaString(installation->smea);
-    delete installation;
+    std::free(installation);
     return nullptr;
 }
 

@@ -3,7 +3,8 @@
 class QWidget;
 
 // The installation files of "/meridodata/datainstallation": one plant per
-// file, named from the identifier.
+// file, named from the identifier. Records, nodes and their strings live on
+// the C heap (calloc, malloc, free).
 
 // Measurement file names held by an installation: module measurements in
 // "/meridodata/datameapanel", string measurements in "/meridodata/datameastring".

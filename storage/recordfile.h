@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <strings.h>
 #include <vector>
 
@@ -57,11 +58,22 @@ void freeTextFields(R* record, const TextField<R> (&fields)[N])
     }
 }
 
+// Records and list nodes live on the C heap like their strings: zeroed by
+// calloc, released with free.
+template <typename T>
+T* allocRecord()
+{
+    void* memory = std::calloc(1, sizeof(T));
+    if (!memory)
+        throw std::bad_alloc();
+    return static_cast<T*>(memory);
+}
+
 // Lists of file names: nodes with fileName and next, built by prepending.
 template <typename Node>
 Node* prependFileName(Node* head, const char* fileName)
 {
-    Node* node = new Node{};
+    Node* node = allocRecord<Node>();
     node->fileName = fileName ? strdup(fileName) : nullptr;
     node->next = head;
     return node;
@@ -76,7 +88,7 @@ int closeList(Node* head, FreeFields freeFields)
         Node* next = head->next;
         freeFields(head);
         std::free(head->fileName);
-        delete head;
+        std::free(head);
         head = next;
     }
     return 0;
