@@ -208,6 +208,22 @@ private slots:
         QVERIFY(entries().isEmpty());
     }
 
+    // A surname of more than 255 bytes: the name is cut, the value kept whole.
+    void longSurname()
+    {
+        QByteArray surname(300, 'A');
+        CompanyPtr c(newCompany(surname.constData(), {"i"}));
+        QVERIFY(saveDataCompany(c.get()) > 0);
+        QString name = QString(255, 'a');
+        QCOMPARE(entries(), QStringList{name});
+        QCOMPARE(updateDataCompany(name.toLatin1().constData(), c.get()), 0);
+        QCOMPARE(entries(), QStringList{name});
+        CompanyPtr back(readCompanyFromFile(name.toLatin1().constData()));
+        QVERIFY(back);
+        QCOMPARE(QByteArray(back->surn), surname);
+        QCOMPARE(names(back->sinst), QStringList{"i"});
+    }
+
     void readBack()
     {
         CompanyPtr c(fullCompany());
