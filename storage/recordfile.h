@@ -36,17 +36,26 @@ std::vector<const char*> recordTags(const TextField<R> (&fields)[N], std::initia
     return tags;
 }
 
-// Stores a read value into the field of its tag (the tag as the reader
-// loop gives it); false when no field has that tag.
+// The field of a record with the given tag (as the reader loop gives it),
+// or null.
+template <typename R, size_t N>
+char** findTextField(R* record, const TextField<R> (&fields)[N], const char* tag)
+{
+    for (const TextField<R>& f : fields)
+        if (strcasecmp(tag, f.tag) == 0)
+            return &(record->*f.field);
+    return nullptr;
+}
+
+// Stores a read value into the field of its tag; false when no field has
+// that tag.
 template <typename R, size_t N>
 bool storeTextField(R* record, const TextField<R> (&fields)[N], const char* tag, const char* value)
 {
-    for (const TextField<R>& f : fields)
-        if (strcasecmp(tag, f.tag) == 0) {
-            record->*f.field = allocData(record->*f.field, value);
-            return true;
-        }
-    return false;
+    char** field = findTextField(record, fields, tag);
+    if (field)
+        *field = allocData(*field, value);
+    return field != nullptr;
 }
 
 template <typename R, size_t N>
@@ -182,14 +191,11 @@ int readListNode(const char* fileName, Node* node, const TextField<Node> (&field
         return 1;
     freeTextFields(node, fields);
     int withoutEquals = readRecordHead(file, [&](const char* tag, const char* value) {
-        for (const TextField<Node>& f : fields)
-            if (strcasecmp(tag, f.tag) == 0) {
-                if (repeated == RepeatedTag::FirstWins && node->*f.field)
-                    return false;
-                node->*f.field = allocData(node->*f.field, value);
-                return true;
-            }
-        return false;
+        char** field = findTextField(node, fields, tag);
+        if (!field || (repeated == RepeatedTag::FirstWins && *field))
+            return false;
+        *field = allocData(*field, value);
+        return true;
     });
     std::fclose(file);
     return withoutEquals;
