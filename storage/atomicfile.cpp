@@ -1,10 +1,22 @@
 #include "storage/atomicfile.h"
 
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
-AtomicFile::AtomicFile(const char* name) : target(name), temporary("." + target + ".tmp")
+namespace {
+
+// "." name ".tmp", the name shortened so that a target of the longest
+// length still has a temporary name.
+std::string temporaryName(const std::string& target)
+{
+    return "." + target.substr(0, NAME_MAX - 5) + ".tmp";
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const char* name) : target(name), temporary(temporaryName(target))
 {
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
