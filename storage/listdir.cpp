@@ -30,6 +30,9 @@ bool listDataDir(const char* dir, _countFile kind, const char* label, QWidget* p
     while (dirent* entry = readdir(listing)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
+        // A temporary file that a power cut left behind is no record.
+        if (entry->d_name[0] == '.')
+            continue;
         struct stat st;
         if (stat(entry->d_name, &st) != 0)
             continue;

@@ -10,7 +10,9 @@ class QWidget;
 // maximum the number of entries of the kind), then onEntry(name) for each
 // entry of that kind in listing order, called inside the directory so that
 // the name is a bare name there. The progress value is the number of entries
-// handled before the current one, whatever their kind.
+// handled before the current one, whatever their kind. Hidden names (the
+// temporary files of AtomicFile) are passed over: no record name begins
+// with a dot.
 // False, without showing the dialog, when the directory cannot be entered.
 bool listDataDir(const char* dir, _countFile kind, const char* label, QWidget* parent,
                  const std::function<void(const char* name)>& onEntry);
