@@ -12,7 +12,7 @@ constexpr int ScreenWidth = 480;
 constexpr int ScreenHeight = 272;
 // Logical resolution at which the point sizes written in the screens render
 // as they did on the instrument's panel.
-constexpr int ScreenDpi = 27;
+constexpr int ScreenDpi = 25;
 
 // Called before the application object is made: fixes the logical DPI and,
 // on the offscreen platform, a screen of the instrument's size.
