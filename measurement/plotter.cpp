@@ -141,18 +141,20 @@ void Plotter::clearPlotter()
 void Plotter::setAxisX(double min, double max)
 {
     PlotSettings settings = zoomStack[curZoom];
-    settings.minX = min;
-    settings.maxX = max;
-    zoomStack = {settings};
-    curZoom = 0;
-    refreshPixmap();
+    settings.setAxisX(min, max);
+    showOnly(settings);
 }
 
 void Plotter::setAxisY(double min, double max)
 {
     PlotSettings settings = zoomStack[curZoom];
-    settings.minY = min;
-    settings.maxY = max;
+    settings.setAxisY(min, max);
+    showOnly(settings);
+}
+
+// The level becomes the only one; the tool buttons stay as they are.
+void Plotter::showOnly(const PlotSettings& settings)
+{
     zoomStack = {settings};
     curZoom = 0;
     refreshPixmap();
@@ -364,7 +366,10 @@ void Plotter::updateRubberBandRegion()
 void Plotter::refreshPixmap()
 {
     pixmap = QPixmap(size());
-    pixmap.fill(Qt::transparent);
+    if (pixmap.isNull()) {
+        update();
+        return;
+    }
 
     QPainter painter(&pixmap);
     painter.fillRect(pixmap.rect(), palette().brush(backgroundRole()));

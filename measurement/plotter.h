@@ -90,6 +90,7 @@ protected:
 
 private:
     QToolButton* newToolButton(const QString& text);
+    void showOnly(const PlotSettings& settings);
     QRect bandRect() const;
     void updateRubberBandRegion();
     void refreshPixmap();

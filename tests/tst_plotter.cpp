@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -647,6 +648,22 @@ private slots:
         QVERIFY(screen.bar->isHidden());
         QTest::mouseClick(fs, Qt::LeftButton);
         QVERIFY(!screen.bar->isHidden());
+    }
+
+    void tooSmallToDraw()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        Plotter plotter(nullptr, QStringLiteral("Panel IV"), nullptr);
+        plotter.resize(40, 40);
+        plotter.setCurveData(CURVE_OPC, ivCurve(8, 37));
+        QImage image = render(&plotter);
+        QCOMPARE(countColour(image, image.rect(), QColor(Qt::red)), 0);
+        QVERIFY(toolButton(&plotter, QStringLiteral("FS"))->isHidden());
+        plotter.resize(0, 0);
+        plotter.setTitle(QStringLiteral("String IV"));
+        plotter.resize(480, 220);
+        plotter.setTitle(QStringLiteral("Panel IV"));
+        QVERIFY(!toolButton(&plotter, QStringLiteral("FS"))->isHidden());
     }
 
     void toolButtonsAtTheTopRight()
