@@ -245,6 +245,14 @@ private slots:
         QCOMPARE(image.pixel(x1, area.top() + 50), grid.rgb());
         QCOMPARE(image.pixelColor(x1, area.bottom() + 3), light);  // tick
         QCOMPARE(countColour(image, area.adjusted(1, 1, -1, -1), QColor(Qt::red)), 0);
+        // Values under the x ticks and left of the y ticks, the title above the plot.
+        for (int i = 0; i <= 5; ++i) {
+            int x = area.left() + i * (area.width() - 1) / 5;
+            int y = area.bottom() - i * (area.height() - 1) / 5;
+            QVERIFY(countColour(image, QRect(x - 10, area.bottom() + 6, 20, 14), light) > 5);
+            QVERIFY(countColour(image, QRect(0, y - 10, 20, 20), light) > 5);
+        }
+        QVERIFY(countColour(image, QRect(150, 0, 200, 24), light) > 20);
         saveShot(&screen.window, "plot-empty.png");
     }
 
@@ -387,12 +395,24 @@ private slots:
         QVERIFY(!toolButton(plotter, QStringLiteral("Out"))->isVisible());
     }
 
+    // The band runs from the press point to the pointer, both included,
+    // whichever way it is dragged.
+    void bandIsDrawnWhileDragging_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("down right") << QPoint(100, 60) << QPoint(200, 120);
+        QTest::newRow("up left") << QPoint(200, 120) << QPoint(100, 60);
+        QTest::newRow("down left") << QPoint(200, 60) << QPoint(100, 120);
+    }
     void bandIsDrawnWhileDragging()
     {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
         PlotScreen screen;
         Plotter* plotter = screen.plotter;
-        QTest::mousePress(plotter, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
-        QTest::mouseMove(plotter, QPoint(200, 120));
+        QTest::mousePress(plotter, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(plotter, to);
         QCOMPARE(plotter->cursor().shape(), Qt::CrossCursor);
         QImage image = render(plotter);
         QColor light = plotter->palette().light().color();
@@ -402,7 +422,9 @@ private slots:
         QCOMPARE(image.pixelColor(200, 90), light);
         QVERIFY(image.pixelColor(150, 121) != light);
         QVERIFY(image.pixelColor(201, 90) != light);
-        QTest::mouseRelease(plotter, Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
+        QVERIFY(image.pixelColor(150, 59) != light);
+        QVERIFY(image.pixelColor(99, 90) != light);
+        QTest::mouseRelease(plotter, Qt::LeftButton, Qt::NoModifier, to);
         QCOMPARE(plotter->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(render(plotter).pixelColor(150, 60) != light);
     }
