@@ -120,13 +120,10 @@ QToolButton* Plotter::newToolButton(const QString& text)
 
 void Plotter::setPlotSettings(const PlotSettings& settings)
 {
-    zoomStack.clear();
-    zoomStack.append(settings);
-    curZoom = 0;
     zoomInButton->hide();
     zoomOutButton->hide();
     fullScreenButton->hide();
-    refreshPixmap();
+    showOnly(settings);
 }
 
 void Plotter::clearPlotter()
@@ -152,7 +149,7 @@ void Plotter::setAxisY(double min, double max)
     showOnly(settings);
 }
 
-// The level becomes the only one; the tool buttons stay as they are.
+// The level becomes the only one.
 void Plotter::showOnly(const PlotSettings& settings)
 {
     zoomStack = {settings};
