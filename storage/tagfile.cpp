@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -142,33 +143,46 @@ unsigned int tagUnsigned(const char* value)
 
 float tagFloat(const char* value) { return static_cast<float>(std::atof(value)); }
 
-void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
+void readLines(FILE* stream, const std::function<bool(const char* line)>& onLine)
 {
     if (!stream)
         return;
     char* buffer = nullptr;
     size_t capacity = 0;
+    ssize_t length;
+    while ((length = getline(&buffer, &capacity, stream)) >= 0) {
+        while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r'))
+            buffer[--length] = '\0';
+        if (!onLine(buffer))
+            break;
+    }
+    std::free(buffer);
+}
+
+void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
+{
     bool inNote = false;
-    while (getline(&buffer, &capacity, stream) >= 0) {
-        const char* p = skipBlanks(buffer);
+    std::string tag;
+    std::string value;
+    readLines(stream, [&](const char* text) {
+        const char* p = skipBlanks(text);
         if (inNote) {
             inNote = *p != '<';
-            continue;
+            return true;
         }
         if (*p == '#' || *p == '\0')
-            continue;
+            return true;
 
         const char* tagStart = p;
         while (isTagChar(*p))
             ++p;
-        std::string tag(tagStart, static_cast<size_t>(p - tagStart));
+        tag.assign(tagStart, static_cast<size_t>(p - tagStart));
         if (tag.size() > MaxTagLength)
             tag.clear();
         strupper(tag.data());
 
         p = skipBlanks(p);
         TagLine line{tag.c_str(), TagSeparator::None, ""};
-        std::string value;
         if (*p == '=') {
             line.separator = TagSeparator::Equals;
             p = skipBlanks(p + 1);
@@ -179,11 +193,9 @@ void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& o
         }
 
         ReadStep step = onLine(line);
-        if (step == ReadStep::Stop)
-            break;
         inNote = step == ReadStep::SkipNote;
-    }
-    std::free(buffer);
+        return step != ReadStep::Stop;
+    });
 }
 
 void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue)
