@@ -2,7 +2,7 @@
 #include "storage/dirdata.h"
 #include "storage/measures.h"
 #include "tests/kit/permissions.h"
-#include "tests/kit/testkit.h"
+#include "tests/kit/datatree.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -128,27 +129,19 @@ protected:
 class TestMeasures : public QObject {
     Q_OBJECT
 
-    testkit::FreshRoot* root = nullptr;
+    std::unique_ptr<testkit::DataTree> root;
 
     QByteArray read(const QString& path) const { return root->readFile(path); }
     bool write(const QString& path, const QByteArray& bytes) const { return root->writeFile(path, bytes); }
-    QStringList entries(const QString& dir) const
-    {
-        return QDir(root->path(dir)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    }
+    QStringList entries(const QString& dir) const { return root->files(dir); }
 
 private slots:
     void init()
     {
-        root = new testkit::FreshRoot;
+        root = std::make_unique<testkit::DataTree>();
         QVERIFY(root->isValid());
-        checkDirData();
     }
-    void cleanup()
-    {
-        delete root;
-        root = nullptr;
-    }
+    void cleanup() { root.reset(); }
 
     void savedFileBytes()
     {
