@@ -368,7 +368,7 @@ char* getBrandName(const char* brandDir)
     if (!file)
         return nullptr;
     std::string first;
-    readLines(file, [&](const char* line) {
+    readLines(file, [&](char* line) {
         first.assign(line, strnlen(line, MaxNameLength));
         return false;
     });

@@ -92,7 +92,7 @@ int readCurve(FILE* file, _ramp_iv* curve)
 {
     int n = 0;
     bool inNote = false;
-    readLines(file, [&](const char* line) {
+    readLines(file, [&](char* line) {
         if (inNote) {
             inNote = line[std::strspn(line, " \t\n\r\v\f")] != '<';
             return true;

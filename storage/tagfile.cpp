@@ -23,7 +23,8 @@ bool isTagChar(char c)
     return u > 0x20 && u < 0x7f && c != '#' && c != '=';
 }
 
-const char* skipBlanks(const char* p)
+template <typename Char>
+Char* skipBlanks(Char* p)
 {
     while (*p && isBlank(*p))
         ++p;
@@ -143,7 +144,7 @@ unsigned int tagUnsigned(const char* value)
 
 float tagFloat(const char* value) { return static_cast<float>(std::atof(value)); }
 
-void readLines(FILE* stream, const std::function<bool(const char* line)>& onLine)
+void readLines(FILE* stream, const std::function<bool(char* line)>& onLine)
 {
     if (!stream)
         return;
@@ -162,10 +163,9 @@ void readLines(FILE* stream, const std::function<bool(const char* line)>& onLine
 void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
 {
     bool inNote = false;
-    std::string tag;
-    std::string value;
-    readLines(stream, [&](const char* text) {
-        const char* p = skipBlanks(text);
+    char tag[MaxTagLength + 1];
+    readLines(stream, [&](char* text) {
+        char* p = skipBlanks(text);
         if (inNote) {
             inNote = *p != '<';
             return true;
@@ -176,18 +176,20 @@ void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& o
         const char* tagStart = p;
         while (isTagChar(*p))
             ++p;
-        tag.assign(tagStart, static_cast<size_t>(p - tagStart));
-        if (tag.size() > MaxTagLength)
-            tag.clear();
-        strupper(tag.data());
+        size_t length = static_cast<size_t>(p - tagStart);
+        if (length > MaxTagLength)
+            length = 0;
+        for (size_t k = 0; k < length; ++k)
+            tag[k] = cupper(tagStart[k]);
+        tag[length] = '\0';
 
         p = skipBlanks(p);
-        TagLine line{tag.c_str(), TagSeparator::None, ""};
+        TagLine line{tag, TagSeparator::None, ""};
         if (*p == '=') {
             line.separator = TagSeparator::Equals;
             p = skipBlanks(p + 1);
-            value.assign(p, std::strcspn(p, "\r\n"));
-            line.value = value.c_str();
+            p[std::strcspn(p, "\r\n")] = '\0';
+            line.value = p;
         } else if (*p == '<') {
             line.separator = TagSeparator::Note;
         }

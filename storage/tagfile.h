@@ -43,8 +43,8 @@ enum class ReadStep {
 };
 
 // Every line of stream, without its line end, whatever its length, until
-// onLine returns false.
-void readLines(FILE* stream, const std::function<bool(const char* line)>& onLine);
+// onLine returns false; onLine may change the line in place.
+void readLines(FILE* stream, const std::function<bool(char* line)>& onLine);
 
 // The reader loop: every line that is neither empty nor a comment reaches
 // onLine. Whole lines are read, whatever their length.
