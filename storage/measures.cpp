@@ -74,15 +74,24 @@ bool readMeasureTag(_measure* rec, const char* tag, const char* value)
         readVersion(&rec->version, value);
         return true;
     }
-    for (const auto& [name, field] : texts)
-        if (std::strcmp(tag, name) == 0)
-            return (*field = allocData(*field, value)), true;
-    for (const auto& [name, field] : integers)
-        if (std::strcmp(tag, name) == 0)
-            return (*field = tagInt(value)), true;
-    for (const auto& [name, field] : reals)
-        if (std::strcmp(tag, name) == 0)
-            return (*field = tagFloat(value)), true;
+    for (const auto& [name, field] : texts) {
+        if (std::strcmp(tag, name) == 0) {
+            *field = allocData(*field, value);
+            return true;
+        }
+    }
+    for (const auto& [name, field] : integers) {
+        if (std::strcmp(tag, name) == 0) {
+            *field = tagInt(value);
+            return true;
+        }
+    }
+    for (const auto& [name, field] : reals) {
+        if (std::strcmp(tag, name) == 0) {
+            *field = tagFloat(value);
+            return true;
+        }
+    }
     return tag[0] == 'R' && readPanelFeatureTag(&rec->refFeature, tag + 1, value);
 }
 
