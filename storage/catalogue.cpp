@@ -379,12 +379,17 @@ char* getBrandName(const char* brandDir)
 namespace {
 
 // A node in front of next for the entry called entryName, with its display
-// name.
+// name; next alone when memory runs out.
 template <typename Node>
 Node* addNode(Node* next, const char* entryName, char* Node::*entryField, char* (*readName)(const char*))
 {
     auto* node = static_cast<Node*>(std::calloc(1, sizeof(Node)));
-    node->*entryField = strdup(entryName);
+    char* entry = node ? strdup(entryName) : nullptr;
+    if (!entry) {
+        std::free(node);
+        return next;
+    }
+    node->*entryField = entry;
     node->name = readName(entryName);
     node->next = next;
     return node;

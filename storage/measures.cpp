@@ -271,7 +271,12 @@ int getHeaderMeasures(const char* fileName, _listMeasures* node)
 _listMeasures* addMeasuresNode(_listMeasures* next, const char* fileName)
 {
     auto* node = static_cast<_listMeasures*>(std::calloc(1, sizeof(_listMeasures)));
-    node->fileName = strdup(fileName);
+    char* name = node ? strdup(fileName) : nullptr;
+    if (!name) {
+        std::free(node);
+        return next;
+    }
+    node->fileName = name;
     getHeaderMeasures(fileName, node);
     node->next = next;
     return node;
