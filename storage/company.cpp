@@ -35,7 +35,7 @@ int saveDataCompany(_company* company)
     if (!company || !company->surn)
         return -4;
     return saveRecordFile(DIR_COMPANY, company->surn, [company](RecordWriter& out) {
-        out.text("version", RecordVersion);
+        out.text("version", SoftwareVersion);
         writeCompany(out, company);
     });
 }

@@ -55,6 +55,11 @@ bool listCurrent(Visit onEntry)
     return true;
 }
 
+bool isOfKind(const struct stat& st, _countFile kind)
+{
+    return (kind == COUNT_FILES && S_ISREG(st.st_mode)) || (kind == COUNT_DIRS && S_ISDIR(st.st_mode));
+}
+
 void makeDataDir(const char* path)
 {
     std::string full = platform::rootedPath(std::string(path));
@@ -87,12 +92,16 @@ int countFileDir(const char* path, _countFile kind)
     if (!work.enter(path))
         return 0;
     int count = 0;
-    listCurrent([&](const char*, const struct stat& st) {
-        if ((kind == COUNT_FILES && S_ISREG(st.st_mode)) || (kind == COUNT_DIRS && S_ISDIR(st.st_mode)))
-            ++count;
+    walkCurrentDir(kind, [&](const char*, bool ofKind) { count += ofKind ? 1 : 0; });
+    return count;
+}
+
+bool walkCurrentDir(_countFile kind, const std::function<void(const char* name, bool ofKind)>& onEntry)
+{
+    return listCurrent([&](const char* name, const struct stat& st) {
+        onEntry(name, isOfKind(st, kind));
         return false;
     });
-    return count;
 }
 
 bool isBareName(const char* name)

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // The data tree: the root must exist, the five directories are made by
@@ -14,6 +15,11 @@ enum _countFile : int { COUNT_FILES = 0, COUNT_DIRS = 1 };
 
 void checkDirData();
 int countFileDir(const char* path, _countFile kind);
+// Calls onEntry(name, ofKind) for every entry of the current directory in
+// listing order, "." and ".." excluded and entries whose status cannot be
+// read skipped; ofKind tells whether the entry is of the given kind. False
+// when the directory cannot be listed.
+bool walkCurrentDir(_countFile kind, const std::function<void(const char* name, bool ofKind)>& onEntry);
 int existDir(const char* path, const char* name);
 int existFile(const char* name);
 int myUnlink(const char* path);

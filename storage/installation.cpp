@@ -36,7 +36,7 @@ int saveDataInstallation(_installation* installation)
     if (!installation || !installation->id)
         return -4;
     return saveRecordFile(DIR_INSTALLATION, installation->id, [installation](RecordWriter& out) {
-        out.text("version", RecordVersion);
+        out.text("version", SoftwareVersion);
         writeInstallation(out, installation);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "storage/atomicfile.h"
+#include "storage/version.h"
 #include "storage/tagfile.h"
 
 #include <cstdio>
@@ -16,7 +17,6 @@
 // tagged lines.
 
 // The version line of every created record file.
-constexpr const char* RecordVersion = "2.0.2";
 
 // One text field of a record type R and its tag.
 template <typename R>

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -22,7 +23,8 @@ bool isTagChar(char c)
     return u > 0x20 && u < 0x7f && c != '#' && c != '=';
 }
 
-const char* skipBlanks(const char* p)
+template <typename Char>
+Char* skipBlanks(Char* p)
 {
     while (*p && isBlank(*p))
         ++p;
@@ -142,48 +144,60 @@ unsigned int tagUnsigned(const char* value)
 
 float tagFloat(const char* value) { return static_cast<float>(std::atof(value)); }
 
-void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
+void readLines(FILE* stream, const std::function<bool(char* line)>& onLine)
 {
     if (!stream)
         return;
     char* buffer = nullptr;
     size_t capacity = 0;
+    ssize_t length;
+    while ((length = getline(&buffer, &capacity, stream)) >= 0) {
+        while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r'))
+            buffer[--length] = '\0';
+        if (!onLine(buffer))
+            break;
+    }
+    std::free(buffer);
+}
+
+void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
+{
     bool inNote = false;
-    while (getline(&buffer, &capacity, stream) >= 0) {
-        const char* p = skipBlanks(buffer);
+    char tag[MaxTagLength + 1];
+    readLines(stream, [&](char* text) {
+        char* p = skipBlanks(text);
         if (inNote) {
             inNote = *p != '<';
-            continue;
+            return true;
         }
         if (*p == '#' || *p == '\0')
-            continue;
+            return true;
 
         const char* tagStart = p;
         while (isTagChar(*p))
             ++p;
-        std::string tag(tagStart, static_cast<size_t>(p - tagStart));
-        if (tag.size() > MaxTagLength)
-            tag.clear();
-        strupper(tag.data());
+        size_t length = static_cast<size_t>(p - tagStart);
+        if (length > MaxTagLength)
+            length = 0;
+        for (size_t k = 0; k < length; ++k)
+            tag[k] = cupper(tagStart[k]);
+        tag[length] = '\0';
 
         p = skipBlanks(p);
-        TagLine line{tag.c_str(), TagSeparator::None, ""};
-        std::string value;
+        TagLine line{tag, TagSeparator::None, ""};
         if (*p == '=') {
             line.separator = TagSeparator::Equals;
             p = skipBlanks(p + 1);
-            value.assign(p, std::strcspn(p, "\r\n"));
-            line.value = value.c_str();
+            p[std::strcspn(p, "\r\n")] = '\0';
+            line.value = p;
         } else if (*p == '<') {
             line.separator = TagSeparator::Note;
         }
 
         ReadStep step = onLine(line);
-        if (step == ReadStep::Stop)
-            break;
         inNote = step == ReadStep::SkipNote;
-    }
-    std::free(buffer);
+        return step != ReadStep::Stop;
+    });
 }
 
 void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue)

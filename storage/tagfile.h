@@ -42,6 +42,10 @@ enum class ReadStep {
     SkipNote,  // skip the lines up to and including the next one that begins with '<'
 };
 
+// Every line of stream, without its line end, whatever its length, until
+// onLine returns false; onLine may change the line in place.
+void readLines(FILE* stream, const std::function<bool(char* line)>& onLine);
+
 // The reader loop: every line that is neither empty nor a comment reaches
 // onLine. Whole lines are read, whatever their length.
 void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine);

@@ -17,18 +17,18 @@ namespace testkit {
 
 namespace {
 
-// Raises or lowers CAP_DAC_OVERRIDE in the effective set of this thread;
-// false when it is not permitted at all.
+// Raises or lowers root's override of file permissions in the effective set
+// of this thread; false when it is not permitted at all.
 bool setDacOverride(bool on)
 {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2] = {};
     if (syscall(SYS_capget, &header, data) != 0)
         return false;
-    const unsigned bit = 1u << CAP_DAC_OVERRIDE;
-    if (!(data[0].permitted & bit))
+    const unsigned bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    if (!(data[0].permitted & bits))
         return false;
-    data[0].effective = on ? (data[0].effective | bit) : (data[0].effective & ~bit);
+    data[0].effective = on ? (data[0].effective | (data[0].permitted & bits)) : (data[0].effective & ~bits);
     return syscall(SYS_capset, &header, data) == 0;
 }
 
@@ -57,6 +57,14 @@ ReadOnlyDir::~ReadOnlyDir()
     if (droppedOverride)
         setDacOverride(true);
     ::chmod(QFile::encodeName(path).constData(), 0755);
+}
+
+OrdinaryPermissions::OrdinaryPermissions() { dropped = geteuid() == 0 && setDacOverride(false); }
+
+OrdinaryPermissions::~OrdinaryPermissions()
+{
+    if (dropped)
+        setDacOverride(true);
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes)

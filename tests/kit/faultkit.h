@@ -27,6 +27,20 @@ private:
     bool valid = false;
 };
 
+// For its lifetime the process meets file permissions as an ordinary user
+// does, also when the suite runs as root: a read-only directory refuses new
+// files and a mode-0 file cannot be opened.
+class OrdinaryPermissions {
+public:
+    OrdinaryPermissions();
+    ~OrdinaryPermissions();
+    OrdinaryPermissions(const OrdinaryPermissions&) = delete;
+    OrdinaryPermissions& operator=(const OrdinaryPermissions&) = delete;
+
+private:
+    bool dropped = false;
+};
+
 // A full disk for the object's lifetime: no file grows beyond bytes.
 class FileSizeLimit {
 public:

@@ -1,0 +1,479 @@
+#include "storage/catalogue.h"
+#include "storage/version.h"
+
+#include "platform/paths.h"
+#include "storage/atomicfile.h"
+#include "storage/dirdata.h"
+#include "storage/listdir.h"
+#include "storage/tagfile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t MaxNameLength = 255;
+constexpr const char* BrandNameFile = "iname";
+constexpr const char* NoModelName = "-----";
+
+using IsFree = std::function<bool(const std::string& candidate)>;
+
+// A copy of text into old (reused or released); null for a null text.
+char* copyText(char* old, const char* text)
+{
+    if (old == text)
+        return old;
+    if (!text) {
+        std::free(old);
+        return nullptr;
+    }
+    size_t size = std::strlen(text) + 1;
+    char* copy = static_cast<char*>(std::realloc(old, size));
+    if (!copy) {
+        std::free(old);
+        return nullptr;
+    }
+    std::memcpy(copy, text, size);
+    return copy;
+}
+
+void replaceText(char** field, char* text)
+{
+    std::free(*field);
+    *field = text;
+}
+
+// A display name as naming starts from it: lower case, blanks and
+// punctuation as '_'.
+std::string namingText(const char* name, int* blanks)
+{
+    std::string text(name, strnlen(name, MaxNameLength));
+    strlower(text.data());
+    strunderline(text.data(), blanks);
+    return text;
+}
+
+// The text up to its k-th underscore; the whole text when it has fewer.
+std::string wordPrefix(const std::string& text, int k)
+{
+    size_t from = 0;
+    size_t end = std::string::npos;
+    for (int n = 0; n < k; ++n) {
+        end = text.find('_', from);
+        if (end == std::string::npos)
+            return text;
+        from = end + 1;
+    }
+    return text.substr(0, end);
+}
+
+std::string numbered(const std::string& text, int number, size_t cut)
+{
+    std::string candidate = text + "_" + std::to_string(number);
+    return candidate.substr(0, cut);
+}
+
+// Tries candidate into *found; an empty candidate is never taken.
+bool take(const std::string& candidate, const IsFree& isFree, std::string* found)
+{
+    if (candidate.empty() || !isFree(candidate))
+        return false;
+    *found = candidate;
+    return true;
+}
+
+// The blanks + 1 word prefixes of text, shortest first; a prefix of
+// longCut characters or more is first replaced by a numbered form.
+bool tryPrefixes(const std::string& text, int blanks, size_t longCut, const IsFree& isFree, std::string* found)
+{
+    for (int k = 1; k <= blanks + 1; ++k) {
+        std::string candidate = wordPrefix(text, k);
+        if (longCut && candidate.size() >= longCut)
+            candidate = numbered(text, std::rand() % static_cast<int>(candidate.size() + 1), 63);
+        if (take(candidate, isFree, found))
+            return true;
+    }
+    return false;
+}
+
+bool tryNumbered(const std::string& text, size_t cut, const IsFree& isFree, std::string* found)
+{
+    for (int tries = 0; tries < 10; ++tries)
+        if (take(numbered(text, std::rand() % 100, cut), isFree, found))
+            return true;
+    return false;
+}
+
+// "iname" of the current directory.
+int writeBrandName(const char* brandName)
+{
+    AtomicFile out(BrandNameFile);
+    if (!out.stream())
+        return -1;
+    out.add(std::fprintf(out.stream(), "%s\n", brandName));
+    return out.commit() ? 0 : -1;
+}
+
+bool enterBrand(WorkDir& work, const char* brandDir)
+{
+    return work.enter(DIR_PANEL) && isBareName(brandDir) && work.enterSub(brandDir);
+}
+
+bool sameName(const char* nodeName, const char* name) { return nodeName && std::strcmp(nodeName, name) == 0; }
+
+template <typename Node>
+Node* findNamed(Node* list, const char* name)
+{
+    for (Node* node = list; node && name; node = node->next)
+        if (sameName(node->name, name))
+            return node;
+    return nullptr;
+}
+
+template <typename Node>
+int closeList(Node* list, char* Node::*fileName)
+{
+    while (list) {
+        Node* next = list->next;
+        std::free(list->name);
+        std::free(list->*fileName);
+        std::free(list);
+        list = next;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString panelText(const char* stored) { return QString::fromLatin1(stored); }
+
+QByteArray panelBytes(const QString& shown) { return shown.toLatin1(); }
+
+int writePanelFeature(AtomicFile& out, const char* prefix, const _panelFeature& f)
+{
+    const struct {
+        const char* tag;
+        float value;
+        int precision;
+    } before[] = {{"pmax", f.pmax, 2}, {"noct", f.noct, 2}, {"impp", f.impp, 2},
+                  {"vmpp", f.vmpp, 2}, {"isc", f.isc, 2},   {"voc", f.voc, 2}},
+      after[] = {{"kisc", f.kisc, 4}, {"kvoc", f.kvoc, 4}, {"kpmax", f.kpmax, 4},
+                 {"tollp", f.tollp, 2}, {"tollm", f.tollm, 2}};
+    FILE* file = out.stream();
+    std::string tag(prefix);
+    int total = 0;
+    for (const auto& line : before)
+        total += out.add(fwriteTagFloatPrecision(file, (tag + line.tag).c_str(), line.value, line.precision));
+    total += out.add(fwriteTagInt(file, (tag + "type").c_str(), f.type));
+    for (const auto& line : after)
+        total += out.add(fwriteTagFloatPrecision(file, (tag + line.tag).c_str(), line.value, line.precision));
+    return total;
+}
+
+bool readPanelFeatureTag(_panelFeature* f, const char* tag, const char* value)
+{
+    if (std::strcmp(tag, "TYPE") == 0) {
+        f->type = tagInt(value);
+        return true;
+    }
+    const std::pair<const char*, float*> reals[] = {
+        {"PMAX", &f->pmax}, {"IMPP", &f->impp}, {"VMPP", &f->vmpp},   {"ISC", &f->isc},
+        {"VOC", &f->voc},   {"NOCT", &f->noct}, {"KISC", &f->kisc},   {"KVOC", &f->kvoc},
+        {"KPMAX", &f->kpmax}, {"TOLLP", &f->tollp}, {"TOLLM", &f->tollm}};
+    for (const auto& [name, field] : reals) {
+        if (std::strcmp(tag, name) == 0) {
+            *field = tagFloat(value);
+            return true;
+        }
+    }
+    return false;
+}
+
+char* newNameDir(const char* brandName)
+{
+    if (!brandName)
+        return nullptr;
+    int blanks = 0;
+    std::string text = namingText(brandName, &blanks);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    IsFree isFree = [](const std::string& candidate) { return existDir(DIR_PANEL, candidate.c_str()) == 0; };
+    std::string found;
+    if (tryPrefixes(text, blanks, 254, isFree, &found) || tryNumbered(text, 63, isFree, &found))
+        return strdup(found.c_str());
+    return nullptr;
+}
+
+char* newNameFile(const char* modelName, float pmax, const char* brandDir)
+{
+    if (!modelName || !brandDir)
+        return nullptr;
+    int blanks = 0;
+    std::string text = namingText(modelName, &blanks);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    WorkDir work;
+    if (!enterBrand(work, brandDir))
+        return nullptr;
+    IsFree isFree = [](const std::string& candidate) { return existFile(candidate.c_str()) == 0; };
+    std::string found;
+    if (tryPrefixes(text, blanks, 0, isFree, &found))
+        return strdup(found.c_str());
+
+    char withPower[MaxNameLength + 1];
+    std::snprintf(withPower, sizeof withPower, "%s %.0f", modelName, static_cast<double>(pmax));
+    text = namingText(withPower, &blanks);
+    if (tryPrefixes(text, blanks, 0, isFree, &found) || tryNumbered(text, 254, isFree, &found))
+        return strdup(found.c_str());
+    return nullptr;
+}
+
+int createDataDir(const char* brandName, const char* brandDir)
+{
+    if (!brandName || !brandDir)
+        return -1;
+    std::string dir(brandDir);
+    strlower(dir.data());
+    WorkDir work;
+    if (!work.enter(DIR_PANEL) || !isBareName(dir.c_str()) || mkdir(dir.c_str(), 0777) != 0)
+        return -1;
+    if (work.enterSub(dir.c_str()) && writeBrandName(brandName) == 0)
+        return 0;
+    // No brand without its name: the new, still empty directory goes again.
+    if (work.enter(DIR_PANEL))
+        rmdir(dir.c_str());
+    return -1;
+}
+
+int updateBrand(const char* brandDir, const char* brandName)
+{
+    WorkDir work;
+    if (!brandName || !enterBrand(work, brandDir))
+        return -1;
+    return writeBrandName(brandName);
+}
+
+int saveDataPanel(const _panel* p)
+{
+    if (!p || !p->brandName || !p->brandDir || !p->name || !p->modelFile)
+        return -1;
+    WorkDir work;
+    if (!enterBrand(work, p->brandDir))
+        return -1;
+    std::string fileName(p->modelFile, strnlen(p->modelFile, MaxNameLength));
+    strunderline(fileName.data(), nullptr);
+    strlower(fileName.data());
+    if (!isBareName(fileName.c_str()))
+        return -1;
+
+    AtomicFile out(fileName.c_str());
+    FILE* file = out.stream();
+    if (!file)
+        return -1;
+    out.add(fwriteTagStr(file, "version", SoftwareVersion));
+    out.add(fwriteTagStr(file, "name", p->name));
+    writePanelFeature(out, "", p->feature);
+    return out.commit() ? 0 : -1;
+}
+
+int saveNewDataPanel(const _panel* p)
+{
+    if (!p || !p->brandName || !p->brandDir || !p->name || !p->modelFile)
+        return -2;
+    createDataDir(p->brandName, p->brandDir);
+    return saveDataPanel(p);
+}
+
+void memPanelCpy(_panel* dst, const _panel* src)
+{
+    if (!dst || !src || dst == src)
+        return;
+    dst->brandName = copyText(dst->brandName, src->brandName);
+    dst->brandDir = copyText(dst->brandDir, src->brandDir);
+    dst->name = copyText(dst->name, src->name);
+    dst->modelFile = copyText(dst->modelFile, src->modelFile);
+    dst->feature = src->feature;
+}
+
+int getPanel(_panel* p, const char* brandDir, const char* modelFile)
+{
+    if (!p || !brandDir || !modelFile)
+        return -1;
+    p->brandDir = copyText(p->brandDir, brandDir);
+    p->modelFile = copyText(p->modelFile, modelFile);
+    p->feature = _panelFeature{};
+    WorkDir work;
+    if (!work.enter(DIR_PANEL))
+        return -1;
+    replaceText(&p->brandName, getBrandName(brandDir));
+    if (!p->brandName || !work.enterSub(brandDir))
+        return -1;
+    replaceText(&p->name, getModelName(modelFile));
+    if (!p->name)
+        return -1;
+    return getPanelFeature(brandDir, modelFile, &p->feature);
+}
+
+int getPanelFeature(const char* brandDir, const char* modelFile, _panelFeature* f)
+{
+    if (!f)
+        return 0;
+    *f = _panelFeature{};
+    WorkDir work;
+    if (!enterBrand(work, brandDir) || !isBareName(modelFile))
+        return 0;
+    FILE* file = std::fopen(modelFile, "r");
+    if (!file)
+        return 0;
+    int recognised = 0;
+    readTagLines(file, [&](const TagLine& line) {
+        if (line.separator != TagSeparator::Equals)
+            return ReadStep::Stop;
+        if (readPanelFeatureTag(f, line.tag, line.value) && ++recognised >= 13)
+            return ReadStep::Stop;
+        return ReadStep::Next;
+    });
+    std::fclose(file);
+    return 0;
+}
+
+char* getModelName(const char* modelFile)
+{
+    FILE* file = isBareName(modelFile) ? std::fopen(modelFile, "r") : nullptr;
+    if (!file)
+        return strdup(NoModelName);
+    char* name = nullptr;
+    readTagLines(file, [&](const TagLine& line) {
+        if (line.separator != TagSeparator::Equals) {
+            name = strdup(NoModelName);
+            return ReadStep::Stop;
+        }
+        if (std::strcmp(line.tag, "NAME") != 0)
+            return ReadStep::Next;
+        name = allocData(nullptr, line.value);
+        return ReadStep::Stop;
+    });
+    std::fclose(file);
+    return name;
+}
+
+char* getBrandName(const char* brandDir)
+{
+    if (!isBareName(brandDir))
+        return nullptr;
+    FILE* file = std::fopen((std::string(brandDir) + "/" + BrandNameFile).c_str(), "r");
+    if (!file)
+        return nullptr;
+    std::string first;
+    readLines(file, [&](char* line) {
+        first.assign(line, strnlen(line, MaxNameLength));
+        return false;
+    });
+    std::fclose(file);
+    return strdup(first.c_str());
+}
+
+namespace {
+
+// A node in front of next for the entry called entryName, with its display
+// name; next alone when memory runs out.
+template <typename Node>
+Node* addNode(Node* next, const char* entryName, char* Node::*entryField, char* (*readName)(const char*))
+{
+    auto* node = static_cast<Node*>(std::calloc(1, sizeof(Node)));
+    char* entry = node ? strdup(entryName) : nullptr;
+    if (!entry) {
+        std::free(node);
+        return next;
+    }
+    node->*entryField = entry;
+    node->name = readName(entryName);
+    node->next = next;
+    return node;
+}
+
+}  // namespace
+
+_listBrand* addBrandNode(_listBrand* next, const char* dirName)
+{
+    return addNode(next, dirName, &_listBrand::dirName, getBrandName);
+}
+
+_listModel* addModelNode(_listModel* next, const char* fileName)
+{
+    return addNode(next, fileName, &_listModel::fileName, getModelName);
+}
+
+_listBrand* readListBrandPanel(QWidget* parent)
+{
+    _listBrand* list = nullptr;
+    listDataDir(DIR_PANEL, COUNT_DIRS, "Read Brand...", parent,
+                [&](const char* name) { list = addBrandNode(list, name); });
+    return list;
+}
+
+_listModel* readListModelPanel(const char* brandDir)
+{
+    WorkDir work;
+    if (!enterBrand(work, brandDir))
+        return nullptr;
+    _listModel* list = nullptr;
+    walkCurrentDir(COUNT_FILES, [&](const char* name, bool isFile) {
+        if (isFile && std::strcmp(name, BrandNameFile) != 0)
+            list = addModelNode(list, name);
+    });
+    return list;
+}
+
+_listBrand* findBrandPanel(_listBrand* list, const char* name) { return findNamed(list, name); }
+
+_listModel* findModelPanel(_listModel* list, const char* name) { return findNamed(list, name); }
+
+int closeListBrandPanel(_listBrand* list) { return closeList(list, &_listBrand::dirName); }
+
+int closeListModelBrand(_listModel* list) { return closeList(list, &_listModel::fileName); }
+
+namespace {
+
+bool enterCatalogue() { return chdir(platform::rootedPath(std::string(DIR_PANEL)).c_str()) == 0; }
+
+void goBack(const char* savedDir)
+{
+    if (chdir(savedDir) != 0)
+        std::perror("chdir back");
+}
+
+}  // namespace
+
+int chDataPanelDir(char* savedDir, unsigned int size)
+{
+    if (!savedDir || size == 0)
+        return -3;
+    if (!getcwd(savedDir, size))
+        return -2;
+    if (!enterCatalogue()) {
+        goBack(savedDir);
+        return -1;
+    }
+    return 0;
+}
+
+int chSubDir(char* savedDir, unsigned int size, const char* subDir)
+{
+    if (!savedDir || size == 0 || !subDir)
+        return -4;
+    if (!getcwd(savedDir, size))
+        return -3;
+    if (!enterCatalogue()) {
+        goBack(savedDir);
+        return -2;
+    }
+    if (!isBareName(subDir) || chdir(subDir) != 0) {
+        goBack(savedDir);
+        return -1;
+    }
+    return 0;
+}

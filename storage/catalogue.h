@@ -1,0 +1,103 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class AtomicFile;
+class QWidget;
+
+// Cell technology of a model; the file holds the number.
+enum PanelType {
+    CELL_UNKNOWN = 0,
+    CELL_MONOCRYSTALLINE = 1,
+    CELL_POLYCRYSTALLINE = 2,
+    CELL_THIN_FILM = 3,
+    CELL_AMORPHOUS = 4,
+    CELL_MICROMORPH = 5,
+};
+
+// The rated data of one module model.
+struct _panelFeature {
+    float pmax;
+    float impp;
+    float vmpp;
+    float isc;
+    float voc;
+    int type;
+    float noct;
+    float kisc;
+    float kvoc;
+    float kpmax;
+    float tollp;
+    float tollm;
+};
+static_assert(sizeof(_panelFeature) == 48, "the rated data keep their layout");
+
+// One catalogue model; the holder releases the four texts.
+struct _panel {
+    char* brandName;
+    char* brandDir;
+    char* name;
+    char* modelFile;
+    _panelFeature feature;
+};
+
+// Brands of the catalogue; name is null when the brand's "iname" cannot be
+// read.
+struct _listBrand {
+    char* name;
+    char* dirName;
+    _listBrand* next;
+};
+
+// Models of one brand.
+struct _listModel {
+    char* name;
+    char* fileName;
+    _listModel* next;
+};
+
+// The twelve rated values as tagged lines, each tag behind prefix, in the
+// order and precisions of a model file; the characters written (failures
+// are counted by out).
+int writePanelFeature(AtomicFile& out, const char* prefix, const _panelFeature& f);
+// Stores value when tag (upper case) is one of the twelve; false otherwise.
+bool readPanelFeatureTag(_panelFeature* f, const char* tag, const char* value);
+
+// Names shown on screen and names stored in the catalogue meet byte for
+// byte: every stored byte is one Latin-1 character.
+QString panelText(const char* stored);
+QByteArray panelBytes(const QString& shown);
+
+// Free names for a new brand directory and a new model file, as heap
+// strings, or null.
+char* newNameDir(const char* brandName);
+char* newNameFile(const char* modelName, float pmax, const char* brandDir);
+
+// 0 or -1.
+int createDataDir(const char* brandName, const char* brandDir);
+int updateBrand(const char* brandDir, const char* brandName);
+int saveDataPanel(const _panel* p);
+// -2 when a text of p is null, else the result of saveDataPanel.
+int saveNewDataPanel(const _panel* p);
+void memPanelCpy(_panel* dst, const _panel* src);
+
+int getPanel(_panel* p, const char* brandDir, const char* modelFile);
+int getPanelFeature(const char* brandDir, const char* modelFile, _panelFeature* f);
+// In the brand directory already entered: the model's display name.
+char* getModelName(const char* modelFile);
+// In the catalogue directory already entered: the brand's display name.
+char* getBrandName(const char* brandDir);
+
+_listBrand* readListBrandPanel(QWidget* parent);
+_listModel* readListModelPanel(const char* brandDir);
+_listBrand* findBrandPanel(_listBrand* list, const char* name);
+_listModel* findModelPanel(_listModel* list, const char* name);
+int closeListBrandPanel(_listBrand* list);
+int closeListModelBrand(_listModel* list);
+_listBrand* addBrandNode(_listBrand* next, const char* dirName);
+_listModel* addModelNode(_listModel* next, const char* fileName);
+
+// Store the working directory in savedDir and enter the catalogue (and
+// subDir of it); the caller changes back to savedDir.
+int chDataPanelDir(char* savedDir, unsigned int size);
+int chSubDir(char* savedDir, unsigned int size, const char* subDir);

@@ -1,0 +1,623 @@
+// The module catalogue: brand directories, model files, names, lists.
+#include "storage/catalogue.h"
+#include "storage/dirdata.h"
+#include "tests/kit/faultkit.h"
+#include "tests/kit/datatree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <cstdlib>
+#include <memory>
+#include <cstring>
+#include <dirent.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Catalogue = QStringLiteral("/meridodata/datapanel");
+
+const char SampleModel[] =
+    "version = 2.0.2\nname = XY 250\npmax = 250.00\nnoct = 45.00\nimpp = 8.20\nvmpp = 30.50\nisc = 8.80\n"
+    "voc = 37.60\ntype = 2\nkisc = 0.0500\nkvoc = -0.3300\nkpmax = -0.4500\ntollp = 3.00\ntollm = 0.00\n";
+
+_panel samplePanel()
+{
+    _panel p{};
+    p.brandName = strdup("Alfa Beta Solar");
+    p.brandDir = strdup("alfa");
+    p.name = strdup("XY 250");
+    p.modelFile = strdup("xy_250");
+    p.feature = {250.0f, 8.2f, 30.5f, 8.8f, 37.6f, 2, 45.0f, 0.05f, -0.33f, -0.45f, 3.0f, 0.0f};
+    return p;
+}
+
+void freePanel(_panel* p)
+{
+    for (char* text : {p->brandName, p->brandDir, p->name, p->modelFile})
+        std::free(text);
+    *p = _panel{};
+}
+
+// Names of a list, head first.
+template <typename Node>
+QStringList names(Node* list)
+{
+    QStringList out;
+    for (Node* node = list; node; node = node->next)
+        out << (node->name ? QString::fromLatin1(node->name) : QStringLiteral("<null>"));
+    return out;
+}
+
+// Byte names, which Qt's UTF-8 file names cannot spell.
+QByteArray readRaw(const QByteArray& path)
+{
+    QByteArray bytes;
+    if (FILE* file = std::fopen(path.constData(), "rb")) {
+        char buffer[512];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes.append(buffer, static_cast<qsizetype>(got));
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+void removeRaw(const QByteArray& dir)
+{
+    DIR* listing = opendir(dir.constData());
+    while (dirent* entry = listing ? readdir(listing) : nullptr)
+        unlink((dir + '/' + entry->d_name).constData());
+    if (listing)
+        closedir(listing);
+    rmdir(dir.constData());
+}
+
+QStringList readdirOrder(const QString& dir, bool dirs)
+{
+    QStringList out;
+    DIR* listing = opendir(dir.toLocal8Bit().constData());
+    while (dirent* entry = listing ? readdir(listing) : nullptr) {
+        QString name = QString::fromLatin1(entry->d_name);
+        QFileInfo info(dir + '/' + name);
+        if (name != "." && name != ".." && (dirs ? info.isDir() : info.isFile()))
+            out << name;
+    }
+    if (listing)
+        closedir(listing);
+    return out;
+}
+
+}  // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testkit::DataTree> root;
+
+    bool write(const QString& path, const QByteArray& bytes) const { return root->writeFile(path, bytes); }
+    QByteArray read(const QString& path) const { return root->readFile(path); }
+    bool makeDir(const QString& sub) const { return QDir().mkpath(root->path(Catalogue + '/' + sub)); }
+    QStringList files(const QString& sub) const { return root->files(Catalogue + '/' + sub); }
+    QStringList dirs() const { return root->dirs(Catalogue); }
+
+private slots:
+    void init()
+    {
+        root = std::make_unique<testkit::DataTree>();
+        QVERIFY(root->isValid());
+    }
+    void cleanup() { root.reset(); }
+
+    void newModelBytes()
+    {
+        _panel p = samplePanel();
+        QCOMPARE(saveNewDataPanel(&p), 0);
+        QCOMPARE(dirs(), QStringList{"alfa"});
+        QCOMPARE(files("alfa"), (QStringList{"iname", "xy_250"}));
+        QCOMPARE(read(Catalogue + "/alfa/iname"), QByteArray("Alfa Beta Solar\n"));
+        QCOMPARE(read(Catalogue + "/alfa/xy_250"), QByteArray(SampleModel));
+
+        // A second model of the brand leaves the brand's name as it was.
+        std::free(p.brandName);
+        p.brandName = strdup("Other");
+        std::free(p.modelFile);
+        p.modelFile = strdup("XY 250/Plus");
+        QCOMPARE(saveNewDataPanel(&p), 0);
+        QCOMPARE(read(Catalogue + "/alfa/iname"), QByteArray("Alfa Beta Solar\n"));
+        QCOMPARE(files("alfa"), (QStringList{"iname", "xy_250", "xy_250_plus"}));
+        freePanel(&p);
+    }
+
+    void refusedPanels()
+    {
+        _panel p = samplePanel();
+        char* name = p.name;
+        p.name = nullptr;
+        QCOMPARE(saveNewDataPanel(&p), -2);
+        QCOMPARE(saveDataPanel(&p), -1);
+        QVERIFY(dirs().isEmpty());
+        p.name = name;
+        QCOMPARE(saveDataPanel(&p), -1);  // no brand directory yet
+        QCOMPARE(saveNewDataPanel(nullptr), -2);
+        for (const char* dir : {"../datacompany", "..", ""}) {
+            std::free(p.brandDir);
+            p.brandDir = strdup(dir);
+            QCOMPARE(saveNewDataPanel(&p), -1);
+        }
+        QVERIFY(dirs().isEmpty());
+        QVERIFY(QDir(root->path("/meridodata/datacompany")).isEmpty());
+        freePanel(&p);
+    }
+
+    void readBack()
+    {
+        _panel p = samplePanel();
+        QCOMPARE(saveNewDataPanel(&p), 0);
+        _panel back{};
+        QCOMPARE(getPanel(&back, "alfa", "xy_250"), 0);
+        QCOMPARE(QByteArray(back.brandName), QByteArray("Alfa Beta Solar"));
+        QCOMPARE(QByteArray(back.brandDir), QByteArray("alfa"));
+        QCOMPARE(QByteArray(back.name), QByteArray("XY 250"));
+        QCOMPARE(QByteArray(back.modelFile), QByteArray("xy_250"));
+        const float expected[] = {250.0f, 8.2f, 30.5f, 8.8f, 37.6f, 45.0f, 0.05f, -0.33f, -0.45f, 3.0f, 0.0f};
+        const float got[] = {back.feature.pmax,  back.feature.impp, back.feature.vmpp,  back.feature.isc,
+                             back.feature.voc,   back.feature.noct, back.feature.kisc,  back.feature.kvoc,
+                             back.feature.kpmax, back.feature.tollp, back.feature.tollm};
+        for (size_t k = 0; k < std::size(got); ++k)
+            QCOMPARE(got[k], expected[k]);
+        QCOMPARE(back.feature.type, 2);
+
+        // A rewrite keeps the file name and changes the display name.
+        std::free(back.name);
+        back.name = strdup("XY 250 Plus");
+        back.feature.pmax = 255.5f;
+        QCOMPARE(saveDataPanel(&back), 0);
+        _panelFeature f;
+        QCOMPARE(getPanelFeature("alfa", "xy_250", &f), 0);
+        QCOMPARE(f.pmax, 255.5f);
+        QCOMPARE(files("alfa"), (QStringList{"iname", "xy_250"}));
+
+        _panel copy{};
+        copy.name = strdup("old");
+        memPanelCpy(&copy, &back);
+        QCOMPARE(QByteArray(copy.name), QByteArray("XY 250 Plus"));
+        QVERIFY(copy.brandDir != back.brandDir);
+        QCOMPARE(std::memcmp(&copy.feature, &back.feature, sizeof f), 0);
+        std::free(back.brandName);
+        back.brandName = nullptr;
+        memPanelCpy(&copy, &back);
+        QVERIFY(!copy.brandName);
+        freePanel(&copy);
+        freePanel(&back);
+        freePanel(&p);
+    }
+
+    void getPanelFailures()
+    {
+        QVERIFY(write(Catalogue + "/alfa/iname", "Alfa\n"));
+        QVERIFY(write(Catalogue + "/alfa/noname", "pmax = 1\n"));
+        QVERIFY(write(Catalogue + "/bare/m", "name = M\npmax = 1\n"));
+        QVERIFY(write("/meridodata/datacompany/iname", "Outside\n"));
+        _panel p{};
+        QCOMPARE(getPanel(&p, "alfa", "missing"), 0);
+        QCOMPARE(QByteArray(p.name), QByteArray("-----"));
+        QCOMPARE(p.feature.pmax, 0.0f);
+        freePanel(&p);
+        QCOMPARE(getPanel(&p, "alfa", "noname"), -1);
+        QCOMPARE(QByteArray(p.brandName), QByteArray("Alfa"));
+        QVERIFY(!p.name);
+        freePanel(&p);
+        QCOMPARE(getPanel(&p, "bare", "m"), -1);  // a brand without "iname"
+        QCOMPARE(QByteArray(p.brandDir), QByteArray("bare"));
+        freePanel(&p);
+        QCOMPARE(getPanel(&p, "../datacompany", "iname"), -1);
+        QVERIFY(!p.brandName);
+        freePanel(&p);
+        QCOMPARE(getPanel(&p, "alfa", "../bare/m"), 0);
+        QCOMPARE(QByteArray(p.name), QByteArray("-----"));
+        QCOMPARE(p.feature.pmax, 0.0f);
+        freePanel(&p);
+        QCOMPARE(getPanel(&p, nullptr, "m"), -1);
+        QCOMPARE(getPanel(nullptr, "alfa", "m"), -1);
+    }
+
+    void modelNames_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("name last") << QByteArray("version = 2.0.2\npmax = 1\nname = Last") << QByteArray("Last");
+        QTest::newRow("comments first") << QByteArray("# x\n\n  NAME=  Mod A \r\n") << QByteArray("Mod A ");
+        QTest::newRow("first of two") << QByteArray("name = A\nname = B\n") << QByteArray("A");
+        QTest::newRow("line without =") << QByteArray("version = 2\nbroken\nname = A\n") << QByteArray("-----");
+        QTest::newRow("name note") << QByteArray("name <\nname = A\n") << QByteArray("-----");
+        QTest::newRow("no name") << QByteArray("pmax = 1\n") << QByteArray("<null>");
+        QTest::newRow("tilde") << QByteArray("name = ~\n") << QByteArray("<null>");
+        QTest::newRow("empty value") << QByteArray("name =\n") << QByteArray("");
+        QTest::newRow("empty file") << QByteArray() << QByteArray("<null>");
+    }
+    void modelNames()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, name);
+        QVERIFY(write(Catalogue + "/b/m", content));
+        QVERIFY(write(Catalogue + "/b/iname", "B\n"));
+        _listModel* list = readListModelPanel("b");
+        QVERIFY(list && !list->next);
+        QCOMPARE(QByteArray(list->fileName), QByteArray("m"));
+        QCOMPARE(list->name ? QByteArray(list->name) : QByteArray("<null>"), name);
+        closeListModelBrand(list);
+    }
+
+    void featureReading_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<float>("pmax");
+        QTest::addColumn<float>("voc");
+        QTest::addColumn<int>("type");
+        QTest::newRow("all") << QByteArray(SampleModel) << 250.0f << 37.6f << 2;
+        QTest::newRow("stops at a line without =")
+            << QByteArray("name = A\nvoc = 40\npmax\npmax = 7\ntype = 3\n") << 0.0f << 40.0f << 0;
+        QTest::newRow("empty value is 0") << QByteArray("pmax = 5\npmax =\nvoc = 1\n") << 0.0f << 1.0f << 0;
+        QTest::newRow("13 tags at most")
+            << QByteArray("pmax = 1\npmax = 2\npmax = 3\npmax = 4\npmax = 5\npmax = 6\npmax = 7\npmax = 8\n"
+                          "pmax = 9\npmax = 10\npmax = 11\npmax = 12\nversion = 1\npmax = 13\npmax = 14\n")
+            << 13.0f << 0.0f << 0;
+        QTest::newRow("any case, comments") << QByteArray("# pmax = 9\nPMAX=9.5\nTyPe = 5\n") << 9.5f << 0.0f << 5;
+    }
+    void featureReading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(float, pmax);
+        QFETCH(float, voc);
+        QFETCH(int, type);
+        QVERIFY(write(Catalogue + "/b/m", content));
+        _panelFeature f;
+        std::memset(&f, 0x7f, sizeof f);
+        QCOMPARE(getPanelFeature("b", "m", &f), 0);
+        QCOMPARE(f.pmax, pmax);
+        QCOMPARE(f.voc, voc);
+        QCOMPARE(f.type, type);
+        std::memset(&f, 0x7f, sizeof f);
+        getPanelFeature("b", "missing", &f);
+        QCOMPARE(f.pmax, 0.0f);
+        std::memset(&f, 0x7f, sizeof f);
+        getPanelFeature("../datapanel/b", "m", &f);
+        QCOMPARE(f.tollm, 0.0f);
+        QCOMPARE(f.pmax, 0.0f);
+    }
+
+    void directoryNames_data()
+    {
+        QTest::addColumn<QString>("brand");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("expected");  // a pattern
+        QTest::newRow("first word") << "Alfa Beta Solar" << QStringList() << "alfa";
+        QTest::newRow("two words") << "Alfa Beta Solar" << QStringList{"alfa"} << "alfa_beta";
+        QTest::newRow("whole") << "Alfa Beta Solar" << QStringList{"alfa", "alfa_beta"} << "alfa_beta_solar";
+        QTest::newRow("numbered") << "Alfa Beta Solar" << QStringList{"alfa", "alfa_beta", "alfa_beta_solar"}
+                                  << "alfa_beta_solar_([0-9]|[1-9][0-9])";
+        QTest::newRow("punctuation not counted")
+            << "Alfa-Beta Solar" << QStringList{"alfa", "alfa_beta"} << "alfa_beta_solar_[0-9]+";
+        QTest::newRow("file does not take a name") << "Sun" << QStringList{"sun.file"} << "sun";
+        QTest::newRow("leading blank skips the empty name") << " Sun" << QStringList() << "_sun";
+        QTest::newRow("leading punctuation") << "-Sun" << QStringList() << "_sun_[0-9]+";
+        QTest::newRow("empty brand") << "" << QStringList() << "_[0-9]+";
+        QTest::newRow("long name cut to 63") << QString(300, 'x') << QStringList() << QString(63, 'x');
+    }
+    void directoryNames()
+    {
+        QFETCH(QString, brand);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, expected);
+        for (const QString& name : taken) {
+            if (name.endsWith(".file"))
+                QVERIFY(write(Catalogue + '/' + name.chopped(5), "x"));
+            else
+                QVERIFY(makeDir(name));
+        }
+        char* name = newNameDir(brand.toLatin1().constData());
+        QVERIFY(name);
+        QVERIFY2(QRegularExpression('^' + expected + '$').match(QString::fromLatin1(name)).hasMatch(), name);
+        std::free(name);
+    }
+
+    void directoryNamesExhausted()
+    {
+        for (const char* name : {"alfa", "alfa_beta", "alfa_beta_solar"})
+            QVERIFY(makeDir(name));
+        for (int k = 0; k < 100; ++k)
+            QVERIFY(makeDir(QStringLiteral("alfa_beta_solar_%1").arg(k)));
+        QVERIFY(!newNameDir("Alfa Beta Solar"));
+        QVERIFY(!newNameDir(nullptr));
+        QVERIFY(QDir(root->path(Catalogue)).removeRecursively());
+        QVERIFY(!newNameDir("Gamma"));
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first word") << QStringList() << "xy";
+        QTest::newRow("whole name") << QStringList{"xy"} << "xy_250";
+        QTest::newRow("with power") << QStringList{"xy", "xy_250"} << "xy_250_250";
+        QTest::newRow("numbered") << QStringList{"xy", "xy_250", "xy_250_250"} << "xy_250_250_[0-9]+";
+        QTest::newRow("directory does not take a name") << QStringList{"xy/"} << "xy";
+    }
+    void fileNames()
+    {
+        QFETCH(QStringList, taken);
+        QFETCH(QString, expected);
+        QVERIFY(write(Catalogue + "/alfa/iname", "Alfa\n"));
+        for (const QString& name : taken)
+            QVERIFY(name.endsWith('/') ? makeDir("alfa/" + name) : write(Catalogue + "/alfa/" + name, "x"));
+        char* name = newNameFile("XY 250", 250.4f, "alfa");
+        QVERIFY(name);
+        QVERIFY2(QRegularExpression('^' + expected + '$').match(QString::fromLatin1(name)).hasMatch(), name);
+        std::free(name);
+    }
+
+    void fileNameFailures()
+    {
+        QVERIFY(makeDir("alfa"));
+        QVERIFY(write("/meridodata/datacompany/xy", "x"));
+        QVERIFY(!newNameFile("XY", 1.0f, "missing"));
+        QVERIFY(!newNameFile(nullptr, 1.0f, "alfa"));
+        QVERIFY(!newNameFile("XY", 1.0f, nullptr));
+        char* name = newNameFile("XY", 1.0f, "../datacompany");
+        QVERIFY(!name);
+        name = newNameFile("!Top", 5.0f, "alfa");  // an empty first word is never a name
+        QCOMPARE(QByteArray(name), QByteArray("_top"));
+        std::free(name);
+    }
+
+    void brandList()
+    {
+        QVERIFY(write(Catalogue + "/alfa/iname", "Alfa Solar\nsecond line\n"));
+        QVERIFY(write(Catalogue + "/beta/iname", "Beta\r\n"));
+        QVERIFY(makeDir("noname"));
+        QVERIFY(write(Catalogue + "/empty/iname", ""));
+        QVERIFY(write(Catalogue + "/twin/iname", "Beta\n"));
+        QVERIFY(write(Catalogue + "/stray", "not a brand"));
+
+        QList<QString> labels;
+        QList<int> maxima;
+        struct Spy : QObject {
+            QList<QString>* labels;
+            QList<int>* maxima;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (auto* dialog = qobject_cast<QProgressDialog*>(watched); dialog && event->type() == QEvent::Show) {
+                    *labels << dialog->labelText();
+                    *maxima << dialog->maximum();
+                }
+                return false;
+            }
+        } spy;
+        spy.labels = &labels;
+        spy.maxima = &maxima;
+        qApp->installEventFilter(&spy);
+        _listBrand* list = readListBrandPanel(nullptr);
+        qApp->removeEventFilter(&spy);
+        QCOMPARE(labels, QList<QString>{"Read Brand..."});
+        QCOMPARE(maxima, QList<int>{5});
+
+        QStringList order;
+        for (_listBrand* node = list; node; node = node->next)
+            order.prepend(QString::fromLatin1(node->dirName));
+        QCOMPARE(order, readdirOrder(root->path(Catalogue), true));
+        auto brand = [&](const char* dir) {
+            for (_listBrand* node = list; node; node = node->next)
+                if (std::strcmp(node->dirName, dir) == 0)
+                    return node;
+            return static_cast<_listBrand*>(nullptr);
+        };
+        QCOMPARE(QByteArray(brand("alfa")->name), QByteArray("Alfa Solar"));
+        QCOMPARE(QByteArray(brand("beta")->name), QByteArray("Beta"));
+        QVERIFY(!brand("noname")->name);
+        QCOMPARE(QByteArray(brand("empty")->name), QByteArray(""));
+
+        // Lookups pass over the brand without a name and take the first match.
+        _listBrand* found = findBrandPanel(list, "Beta");
+        QVERIFY(found);
+        for (_listBrand* node = list; node != found; node = node->next)
+            QVERIFY(!node->name || std::strcmp(node->name, "Beta") != 0);
+        QVERIFY(!findBrandPanel(list, "beta"));
+        QVERIFY(!findBrandPanel(list, nullptr));
+        QVERIFY(!findBrandPanel(nullptr, "Beta"));
+        QCOMPARE(closeListBrandPanel(list), 0);
+        QCOMPARE(closeListBrandPanel(nullptr), 0);
+
+        QVERIFY(QDir(root->path(Catalogue)).removeRecursively());
+        QVERIFY(QDir().mkpath(root->path(Catalogue)));
+        QVERIFY(!readListBrandPanel(nullptr));
+        QVERIFY(QDir(root->path(Catalogue)).removeRecursively());
+        QVERIFY(!readListBrandPanel(nullptr));
+    }
+
+    void modelList()
+    {
+        QVERIFY(write(Catalogue + "/b/iname", "B\n"));
+        QVERIFY(write(Catalogue + "/b/m1", "name = One\n"));
+        QVERIFY(write(Catalogue + "/b/m2", "pmax = 1\n"));
+        QVERIFY(write(Catalogue + "/b/m3", "name = One\n"));
+        QVERIFY(write(Catalogue + "/b/m4", "name = Four\n"));
+        QVERIFY(makeDir("b/sub"));
+        _listModel* list = readListModelPanel("b");
+        QStringList order;
+        for (_listModel* node = list; node; node = node->next)
+            order.prepend(QString::fromLatin1(node->fileName));
+        QStringList expected = readdirOrder(root->path(Catalogue + "/b"), false);
+        expected.removeAll("iname");
+        QCOMPARE(order, expected);
+        QCOMPARE(names(list).size(), 4);
+
+        _listModel* found = findModelPanel(list, "One");
+        QVERIFY(found);
+        for (_listModel* node = list; node != found; node = node->next)
+            QVERIFY(!node->name || std::strcmp(node->name, "One") != 0);
+        QCOMPARE(QByteArray(findModelPanel(list, "Four")->fileName), QByteArray("m4"));
+        QVERIFY(!findModelPanel(list, "one"));
+        QVERIFY(!findModelPanel(list, "-----"));
+        QCOMPARE(closeListModelBrand(list), 0);
+        QCOMPARE(closeListModelBrand(nullptr), 0);
+
+        QVERIFY(write(Catalogue + "/e/iname", "E\n"));
+        QVERIFY(!readListModelPanel("e"));
+        QVERIFY(!readListModelPanel("missing"));
+        QVERIFY(!readListModelPanel(".."));
+        QVERIFY(!readListModelPanel(nullptr));
+    }
+
+    void brandDirectories()
+    {
+        QCOMPARE(createDataDir("Gamma Sol", "Gamma"), 0);
+        QCOMPARE(dirs(), QStringList{"gamma"});
+        QCOMPARE(read(Catalogue + "/gamma/iname"), QByteArray("Gamma Sol\n"));
+        QCOMPARE(createDataDir("Other", "gamma"), -1);
+        QCOMPARE(read(Catalogue + "/gamma/iname"), QByteArray("Gamma Sol\n"));
+        QCOMPARE(createDataDir(nullptr, "x"), -1);
+        QCOMPARE(createDataDir("X", nullptr), -1);
+        QCOMPARE(createDataDir("X", "../x"), -1);
+        QCOMPARE(createDataDir("X", ".."), -1);
+        QVERIFY(!QFile::exists(root->path("/meridodata/x")));
+
+        QCOMPARE(updateBrand("gamma", "Gamma Nuova"), 0);
+        QCOMPARE(read(Catalogue + "/gamma/iname"), QByteArray("Gamma Nuova\n"));
+        QCOMPARE(updateBrand("missing", "M"), -1);
+        QCOMPARE(updateBrand("../datacompany", "M"), -1);
+        QCOMPARE(updateBrand("gamma", nullptr), -1);
+        QVERIFY(QDir(root->path("/meridodata/datacompany")).isEmpty());
+        QVERIFY(!QFile::exists(root->path("/meridodata/missing")));
+        QCOMPARE(files("gamma"), QStringList{"iname"});
+    }
+
+    // Every failed write keeps what was stored and leaves no stray file.
+    void failedWrites_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("full file system") << true;
+        QTest::newRow("read-only directory") << false;
+    }
+    void failedWrites()
+    {
+        QFETCH(bool, full);
+        _panel p = samplePanel();
+        QCOMPARE(saveNewDataPanel(&p), 0);
+        const QString brandDir = root->path(Catalogue + "/alfa");
+        p.feature.pmax = 999.0f;
+        {
+            testkit::FileSizeLimit limit(full ? 8 : 1L << 30);
+            testkit::OrdinaryPermissions ordinary;
+            if (!full) {
+                QVERIFY(QFile::setPermissions(brandDir, QFile::ReadOwner | QFile::ExeOwner));
+                QVERIFY(QFile::setPermissions(root->path(Catalogue), QFile::ReadOwner | QFile::ExeOwner));
+            }
+            QCOMPARE(saveDataPanel(&p), -1);
+            QCOMPARE(updateBrand("alfa", "A much longer brand name"), -1);
+            QCOMPARE(createDataDir("Delta Solar Energy", "delta"), -1);
+            for (const QString& path : {brandDir, root->path(Catalogue)})
+                QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QCOMPARE(read(Catalogue + "/alfa/xy_250"), QByteArray(SampleModel));
+        QCOMPARE(read(Catalogue + "/alfa/iname"), QByteArray("Alfa Beta Solar\n"));
+        QCOMPARE(files("alfa"), (QStringList{"iname", "xy_250"}));
+        QCOMPARE(dirs(), QStringList{"alfa"});
+        freePanel(&p);
+    }
+
+    // Names typed on screen are stored as Latin-1 bytes, and every stored
+    // byte, UTF-8 ones included, comes back to the screen and to the file
+    // unchanged.
+    void latin1RoundTrip()
+    {
+        const QString brand = QStringLiteral("Énergie Solaire Società");
+        const QString model = QStringLiteral("Módulo ÑÜ 250 €");
+        QByteArray brandBytes = panelBytes(brand);
+        QCOMPARE(brandBytes.size(), brand.size());
+        char* dir = newNameDir(brandBytes.constData());
+        QCOMPARE(QByteArray(dir), QByteArray("\xc9nergie"));
+        QCOMPARE(createDataDir(brandBytes.constData(), dir), 0);
+        const QByteArray brandPath = root->path(Catalogue).toLocal8Bit() + '/' + dir;
+        QCOMPARE(readRaw(brandPath + "/iname"), brandBytes + '\n');
+
+        QByteArray modelBytes = panelBytes(QStringLiteral("Módulo ÑÜ 250"));
+        char* file = newNameFile(modelBytes.constData(), 250.0f, dir);
+        QCOMPARE(QByteArray(file), QByteArray("m\xf3" "dulo"));
+        _panel p{};
+        p.brandName = strdup(brandBytes.constData());
+        p.brandDir = dir;
+        p.name = strdup(modelBytes.constData());
+        p.modelFile = file;
+        QCOMPARE(saveDataPanel(&p), 0);
+        QVERIFY(readRaw(brandPath + "/m\xf3" "dulo").startsWith("version = 2.0.2\nname = " + modelBytes + "\npmax = "));
+
+        _listBrand* brands = readListBrandPanel(nullptr);
+        _listBrand* node = findBrandPanel(brands, panelBytes(brand).constData());
+        QVERIFY(node);
+        QCOMPARE(panelText(node->name), brand);
+        _listModel* models = readListModelPanel(node->dirName);
+        QVERIFY(models);
+        QCOMPARE(panelText(models->name), QStringLiteral("Módulo ÑÜ 250"));
+        QVERIFY(findModelPanel(models, panelBytes(panelText(models->name)).constData()) == models);
+        closeListModelBrand(models);
+        closeListBrandPanel(brands);
+        QCOMPARE(panelBytes(model).right(1), QByteArray("?"));  // beyond Latin-1
+
+        const QByteArray utf8 = QByteArray("Sol\xc3\xa8");
+        QVERIFY(write(Catalogue + "/u/iname", utf8 + '\n'));
+        _panel back{};
+        QVERIFY(write(Catalogue + "/u/m", "name = " + utf8 + '\n'));
+        QCOMPARE(getPanel(&back, "u", "m"), 0);
+        QCOMPARE(panelBytes(panelText(back.brandName)), utf8);
+        QCOMPARE(updateBrand("u", panelBytes(panelText(back.brandName)).constData()), 0);
+        QCOMPARE(read(Catalogue + "/u/iname"), utf8 + '\n');
+        freePanel(&back);
+        freePanel(&p);
+        removeRaw(brandPath);
+    }
+
+    void workingDirectory()
+    {
+        char saved[4096];
+        char before[4096];
+        QVERIFY(getcwd(before, sizeof before));
+        QCOMPARE(chDataPanelDir(nullptr, 10), -3);
+        QCOMPARE(chDataPanelDir(saved, 0), -3);
+        QCOMPARE(chDataPanelDir(saved, 2), -2);
+        QCOMPARE(chDataPanelDir(saved, sizeof saved), 0);
+        char here[4096];
+        QVERIFY(getcwd(here, sizeof here));
+        QCOMPARE(QString::fromLocal8Bit(here), QDir(root->path(Catalogue)).canonicalPath());
+        QCOMPARE(QByteArray(saved), QByteArray(before));
+        QCOMPARE(chdir(saved), 0);
+
+        QVERIFY(makeDir("alfa"));
+        QCOMPARE(chSubDir(saved, sizeof saved, nullptr), -4);
+        QCOMPARE(chSubDir(saved, 2, "alfa"), -3);
+        QCOMPARE(chSubDir(saved, sizeof saved, "missing"), -1);
+        QCOMPARE(chSubDir(saved, sizeof saved, ".."), -1);
+        QVERIFY(getcwd(here, sizeof here));
+        QCOMPARE(QByteArray(here), QByteArray(before));
+        QCOMPARE(chSubDir(saved, sizeof saved, "alfa"), 0);
+        QVERIFY(getcwd(here, sizeof here));
+        QVERIFY(QByteArray(here).endsWith("/datapanel/alfa"));
+        QCOMPARE(chdir(saved), 0);
+
+        QVERIFY(QDir(root->path(Catalogue)).removeRecursively());
+        QCOMPARE(chDataPanelDir(saved, sizeof saved), -1);
+        QCOMPARE(chSubDir(saved, sizeof saved, "alfa"), -2);
+        QVERIFY(getcwd(here, sizeof here));
+        QCOMPARE(QByteArray(here), QByteArray(before));
+
+        // Every other function is back where it started, also on failure.
+        QVERIFY(!readListModelPanel("alfa"));
+        QVERIFY(!newNameDir("x"));
+        QVERIFY(getcwd(here, sizeof here));
+        QCOMPARE(QByteArray(here), QByteArray(before));
+    }
+};
+
+MERIDO_TEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
