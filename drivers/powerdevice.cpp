@@ -146,12 +146,18 @@ int PowerDevice::acquireLastInfo(_info_last* info)
     return status;
 }
 
+int PowerDevice::meaQuintor(char* reply, void* record, size_t size, QProgressDialog* progress)
+{
+    int status = run(Exchange(SweepTimeoutMs, progress, SweepProgressMaximum, RAMP_POINTS, CMD_MEA_QUINTOR),
+                     reply, SweepReplySize);
+    std::memset(record, 0, size);
+    return status;
+}
+
 int PowerDevice::acquireQuintor(_raw_ramp_iv* raw, QProgressDialog* progress)
 {
     char reply[SweepReplySize];
-    int status = run(Exchange(SweepTimeoutMs, progress, SweepProgressMaximum, RAMP_POINTS, CMD_MEA_QUINTOR),
-                     reply, sizeof reply);
-    std::memset(raw, 0, sizeof *raw);
+    int status = meaQuintor(reply, raw, sizeof *raw, progress);
     if (status != PD_OK)
         return status;
     int32_t current[SWEEP_ROWS] = {};
@@ -169,9 +175,7 @@ int PowerDevice::acquireQuintor(_raw_ramp_iv* raw, QProgressDialog* progress)
 int PowerDevice::acquireQuintorDebug(_raw_ramp_vgate* raw, QProgressDialog* progress)
 {
     char reply[SweepReplySize];
-    int status = run(Exchange(SweepTimeoutMs, progress, SweepProgressMaximum, RAMP_POINTS, CMD_MEA_QUINTOR),
-                     reply, sizeof reply);
-    std::memset(raw, 0, sizeof *raw);
+    int status = meaQuintor(reply, raw, sizeof *raw, progress);
     if (status != PD_OK)
         return status;
     forEachRow(reply, SWEEP_ROWS, [&](int k, const char* begin, const char* end) {
@@ -181,25 +185,18 @@ int PowerDevice::acquireQuintorDebug(_raw_ramp_vgate* raw, QProgressDialog* prog
     return status;
 }
 
-int PowerDevice::acquireIsc(unsigned char range, int* counts)
+int PowerDevice::mean(int command, unsigned char range, int* counts)
 {
     char reply[10];
-    int status = run(Exchange(ShortTimeoutMs, nullptr, 0, 0, CMD_CURR_MEAN, range > 1 ? 0 : range), reply,
-                     sizeof reply);
+    int status = run(Exchange(ShortTimeoutMs, nullptr, 0, 0, command, range > 1 ? 0 : range), reply, sizeof reply);
     if (status == PD_OK)
         ReplyScanner(reply).integer(counts);
     return status;
 }
 
-int PowerDevice::acquireVoc(unsigned char range, int* counts)
-{
-    char reply[10];
-    int status = run(Exchange(ShortTimeoutMs, nullptr, 0, 0, CMD_VOLT_MEAN, range > 1 ? 0 : range), reply,
-                     sizeof reply);
-    if (status == PD_OK)
-        ReplyScanner(reply).integer(counts);
-    return status;
-}
+int PowerDevice::acquireIsc(unsigned char range, int* counts) { return mean(CMD_CURR_MEAN, range, counts); }
+
+int PowerDevice::acquireVoc(unsigned char range, int* counts) { return mean(CMD_VOLT_MEAN, range, counts); }
 
 int PowerDevice::gateTest(int command, _tstQuintor* rec, int target, int list, int maximum,
                           QProgressDialog* progress)

@@ -1,6 +1,7 @@
 #pragma once
 #include "drivers/serialport.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class QProgressDialog;
@@ -121,6 +122,8 @@ public:
 private:
     struct Exchange;
     int run(const Exchange& exchange, char* reply, int size);
+    int meaQuintor(char* reply, void* record, size_t size, QProgressDialog* progress);
+    int mean(int command, unsigned char range, int* counts);
     int gateTest(int command, _tstQuintor* rec, int target, int list, int maximum, QProgressDialog* progress);
     int pairRows(const Exchange& exchange, int size, _raw_ramp_iv* raw);
 };

@@ -118,10 +118,10 @@ int PowerBoard::voltageCounts(double volts) const
     return std::max(0, counts(volts - calibration.adcv1offset, calibration.adcv1));
 }
 
-std::vector<PowerBoard::Row> PowerBoard::sweepRows() const
+std::vector<PowerBoard::Row> PowerBoard::rows(int count) const
 {
     std::lock_guard<std::mutex> guard(settings);
-    return curveRows(SweepRows);
+    return curveRows(count);
 }
 
 std::vector<PowerBoard::Row> PowerBoard::curveRows(int count) const

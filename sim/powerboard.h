@@ -47,8 +47,9 @@ public:
     // Replies go out at the pace of a line at baud (8N1); 0: at once.
     void setBaud(int baud);
 
-    // The 128 rows of "mea_quintor" for the present model, open circuit first.
-    std::vector<Row> sweepRows() const;
+    // count rows of the present model at even voltage steps, open circuit
+    // first: the first two columns of every curve and sweep the board sends.
+    std::vector<Row> rows(int count) const;
     // Counts of amperes and volts with calibration set 1.
     int currentCounts(double amps) const;
     int voltageCounts(double volts) const;
