@@ -108,6 +108,12 @@ int PowerBoard::commandsServed() const
     return served;
 }
 
+size_t PowerBoard::bytesSent() const
+{
+    std::lock_guard<std::mutex> guard(settings);
+    return sent;
+}
+
 int PowerBoard::currentCounts(double amps) const
 {
     return counts(amps, calibration.adci1) + calibration.adci1offset;
@@ -249,6 +255,7 @@ void PowerBoard::transmit(const std::string& bytes)
         chunk = chunkBytes;
         gapMs = chunkGapMs;
         rate = baud;
+        sent += bytes.size();
     }
     if (rate <= 0) {
         send(bytes, chunk, gapMs);

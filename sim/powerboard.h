@@ -54,6 +54,8 @@ public:
     int currentCounts(double amps) const;
     int voltageCounts(double volts) const;
     int commandsServed() const;
+    // Bytes written to the driver so far.
+    size_t bytesSent() const;
 
 protected:
     void onBytes(const std::string& bytes) override;
@@ -80,6 +82,7 @@ private:
     int chunkGapMs = 0;
     int baud = 0;
     int served = 0;
+    size_t sent = 0;
     std::string pending;  // command bytes up to the CR, on the serving thread
 };
 
