@@ -90,6 +90,14 @@ enum _powerCommand {
 
 extern const char* const power_cmd[];
 
+// True when a measurement file of this version (a `_mea_version`) was made
+// with the board's own sweep.
+template <typename MeaVersion>
+bool isMeaMadeByQuintor(MeaVersion version)
+{
+    return version.major > 1 || version.minor > 5;
+}
+
 // The power-measurement board. The base object holds the line open as
 // well, so that destroying the device brings back the settings found
 // before it was made; all traffic goes through serialPort.

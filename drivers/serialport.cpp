@@ -93,10 +93,9 @@ int SerialPort::readSerialPort(char* reply, int replySize, int* count, int* stat
         }
         std::memset(chunk, 0, sizeof chunk);
     }
-    if (replySize > 0)
-        reply[*count] = '\0';
-    if (!arrived || replySize <= 0)
-        return arrived ? 1 : 0;
+    reply[*count] = '\0';
+    if (!arrived)
+        return 0;
     if (char* error = std::strstr(reply, "ERROR")) {
         ReplyScanner scanner(error, reply + *count);
         int32_t number = 0;

@@ -26,7 +26,8 @@ public:
     int settingSerialPort();
     int writeSerialPort(const char* text);
     int readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs);
-    // reply holds replySize bytes; what does not fit is read and dropped.
+    // reply holds replySize (at least 1) bytes; what does not fit is read
+    // and dropped while the line is still talking.
     int readSerialPort(char* reply, int replySize, int* count, int* status, unsigned int timeoutMs,
                        QProgressDialog* progress);
     // out holds outSize bytes. A separator outside 7..14 replaces nothing.

@@ -603,6 +603,27 @@ private slots:
         QCOMPARE(probe.values, expected);
     }
 
+    void measurementMadeByTheBoard_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("quintor");
+        QTest::newRow("1.5") << 1 << 5 << false;
+        QTest::newRow("1.6") << 1 << 6 << true;
+        QTest::newRow("2.0") << 2 << 0 << true;
+        QTest::newRow("0.9") << 0 << 9 << true;
+    }
+    void measurementMadeByTheBoard()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(bool, quintor);
+        struct {
+            int32_t major, minor, patch;
+        } version{major, minor, 0};
+        QCOMPARE(isMeaMadeByQuintor(version), quintor);
+    }
+
     void serveSubcommand()
     {
         board.reset();
