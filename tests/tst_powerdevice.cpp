@@ -105,6 +105,7 @@ private slots:
         QTest::addColumn<Call>("call");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
+        testkit::FreshRoot scratch;  // the default configuration, never the machine's
         sim::PvCurve curve{sim::PvModule(), sim::PvConditions()};
         _configParam cfg = configuration();
         sim::PowerBoard model;
