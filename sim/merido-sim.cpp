@@ -1,11 +1,59 @@
 // The simulated instrument for scripts/run and for tests that run merido as
 // a child process.
 //   merido-sim make-root DIR    lay out a fresh instrument root in DIR
+//   merido-sim serve --check    exit 0: serving is there
+//   merido-sim serve ROOT       serve the simulated peers of ROOT's serial
+//                               lines until SIGINT or SIGTERM
+#include "sim/powerboard.h"
 #include "sim/root.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+namespace {
+
+// Blocks the ending signals (the serving threads inherit the mask) and
+// returns them, for waitForEnd.
+sigset_t blockEndSignals()
+{
+    sigset_t end;
+    sigemptyset(&end);
+    sigaddset(&end, SIGINT);
+    sigaddset(&end, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &end, nullptr);
+    return end;
+}
+
+void waitForEnd(const sigset_t& end)
+{
+    int signal = 0;
+    sigwait(&end, &signal);
+}
+
+int serve(const char* root)
+{
+    if (std::strcmp(root, "--check") == 0)
+        return 0;
+    setenv("MERIDO_ROOT", root, 1);
+    sigset_t end = blockEndSignals();
+
+    // The power board on "/dev/ttyS1", at the line's own pace.
+    sim::PowerBoard powerBoard;
+    powerBoard.setBaud(9600);
+    if (!powerBoard.open("/dev/ttyS1")) {
+        std::fprintf(stderr, "merido-sim: cannot open the power board's line\n");
+        return 1;
+    }
+    powerBoard.start();
+
+    waitForEnd(end);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,6 +65,8 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    std::fprintf(stderr, "usage: merido-sim make-root DIR\n");
+    if (argc == 3 && std::strcmp(argv[1], "serve") == 0)
+        return serve(argv[2]);
+    std::fprintf(stderr, "usage: merido-sim make-root DIR | serve --check | serve ROOT\n");
     return 2;
 }

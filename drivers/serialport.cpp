@@ -1,0 +1,133 @@
+#include "drivers/serialport.h"
+
+#include "drivers/replytext.h"
+#include "platform/paths.h"
+#include "platform/timescale.h"
+
+#include <QProgressDialog>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+SerialPort::SerialPort() : oldTermios(), newTermios()
+{
+    fd = ::open(platform::rootedPath(std::string(POWER_DEVICE_PORT)).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0)
+        settingSerialPort();
+}
+
+SerialPort::~SerialPort()
+{
+    if (fd < 0)
+        return;
+    tcsetattr(fd, TCSANOW, &oldTermios);
+    ::close(fd);
+}
+
+int SerialPort::settingSerialPort()
+{
+    tcgetattr(fd, &oldTermios);
+    tcgetattr(fd, &newTermios);
+    cfsetispeed(&newTermios, B9600);
+    cfsetospeed(&newTermios, B9600);
+    newTermios.c_cflag &= ~CSIZE;
+    newTermios.c_cflag |= CS8 | CREAD | CLOCAL | PARODD;
+    newTermios.c_cflag &= ~(PARENB | CRTSCTS);
+    newTermios.c_lflag &= ~(ICANON | ECHO);
+    newTermios.c_iflag = IGNBRK;
+    newTermios.c_oflag = 0;
+    newTermios.c_cc[VMIN] = 1;
+    newTermios.c_cc[VTIME] = 5;
+    tcflush(fd, TCIFLUSH);
+    return tcsetattr(fd, TCSANOW, &newTermios);
+}
+
+int SerialPort::writeSerialPort(const char* text)
+{
+    if (fd < 0)
+        return -1;
+    size_t size = std::strlen(text);
+    ssize_t written = ::write(fd, text, size);
+    return written == static_cast<ssize_t>(size) ? static_cast<int>(size) : -1;
+}
+
+int SerialPort::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs)
+{
+    if (fd < 0)
+        return -1;
+    unsigned int wait = platform::scaledMs(timeoutMs);
+    timeval timeout;
+    timeout.tv_sec = wait / 1000;
+    timeout.tv_usec = (wait % 1000) * 1000;
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(fd, &readable);
+    if (select(fd + 1, &readable, nullptr, nullptr, &timeout) <= 0)
+        return -1;
+    ssize_t got = ::read(fd, chunk, SERIAL_CHUNK_READ);
+    chunk[got > 0 ? got : 0] = '\0';
+    *n = static_cast<int>(got);
+    return *n;
+}
+
+int SerialPort::readSerialPort(char* reply, int replySize, int* count, int* status, unsigned int timeoutMs,
+                               QProgressDialog* progress)
+{
+    *count = 0;
+    *status = -1;
+    if (progress)
+        progress->setValue(0);
+    char chunk[SERIAL_CHUNK_SIZE];
+    int lineEnds = 0;
+    int n = 0;
+    bool arrived = false;
+    std::memset(chunk, 0, sizeof chunk);
+    while (readAtomicSerialPort(chunk, &n, timeoutMs) > 0) {
+        arrived = true;
+        for (int k = 0; k < n; ++k) {
+            if (*count < replySize - 1)
+                reply[(*count)++] = chunk[k];
+            if ((chunk[k] == '\r' || chunk[k] == '\n') && progress)
+                progress->setValue(lineEnds++);
+        }
+        std::memset(chunk, 0, sizeof chunk);
+    }
+    reply[*count] = '\0';
+    if (!arrived)
+        return 0;
+    if (char* error = std::strstr(reply, "ERROR")) {
+        ReplyScanner scanner(error, reply + *count);
+        int32_t number = 0;
+        if (scanner.literal("ERROR") && scanner.integer(&number))
+            *status = number;
+        *count -= static_cast<int>(std::strlen(error));
+        *error = '\0';
+    }
+    return 1;
+}
+
+int SerialPort::writeReadSerialPort(const char* command, char* out, int outSize, int* count, int* status,
+                                    char separator, unsigned int timeoutMs, QProgressDialog* progress)
+{
+    if (separator < 7 || separator > 14)
+        separator = 0;
+    *status = -1;
+    int written = writeSerialPort(command);
+    if (written < 0)
+        return written;
+    char reply[SERIAL_REPLY_SIZE];
+    if (!readSerialPort(reply, sizeof reply, count, status, timeoutMs, progress))
+        return -1;
+    const char* echo = std::strstr(reply, command);
+    if (!echo)
+        return -1;
+    if (outSize <= 0)
+        return 1;
+    const char* text = echo + std::strlen(command);
+    int k = 0;
+    for (; text[k] && k < outSize - 1; ++k)
+        out[k] = (separator && text[k] == '\r') ? separator : text[k];
+    out[k] = '\0';
+    return 1;
+}

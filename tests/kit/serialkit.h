@@ -1,0 +1,37 @@
+#pragma once
+#include "sim/ptypeer.h"
+
+#include <QList>
+#include <QObject>
+#include <mutex>
+#include <string>
+
+class QProgressDialog;
+
+namespace testkit {
+
+// A peer on "/dev/ttyS1" that answers every command (the bytes up to a CR)
+// with a scripted reply; "$" in the script stands for the command's echo.
+class ScriptPeer : public PtyPeer {
+public:
+    void script(const std::string& reply, size_t chunk = 0, int gapMs = 0);
+
+protected:
+    void onBytes(const std::string& bytes) override;
+
+private:
+    std::mutex lock;
+    std::string reply;
+    size_t chunk = 0;
+    int gapMs = 0;
+    std::string pending;
+};
+
+// The values a progress dialog's bar takes, in order.
+class ProgressProbe : public QObject {
+public:
+    explicit ProgressProbe(QProgressDialog* dialog);
+    QList<int> values;
+};
+
+}  // namespace testkit

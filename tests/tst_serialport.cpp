@@ -1,0 +1,258 @@
+// The power board's serial line over a pseudo-terminal: line settings, the
+// silence rule, the echo search, the status line and the buffers.
+#include "drivers/serialport.h"
+#include "platform/paths.h"
+#include "platform/screen.h"
+#include "platform/timescale.h"
+#include "tests/kit/serialkit.h"
+#include "tests/kit/testkit.h"
+
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// What the exchange helper's output buffer reads when nothing was written.
+const QByteArray Untouched(256 + 15, '#');
+
+struct Exchange {
+    int result = 0;
+    int status = 0;
+    QByteArray out;
+    QByteArray guard;  // the bytes behind the capacity
+    qint64 elapsedMs = 0;
+};
+
+Exchange exchange(SerialPort& port, const char* command, char separator = '\n', int outSize = 256,
+                  QProgressDialog* progress = nullptr)
+{
+    std::vector<char> out(static_cast<size_t>(outSize) + 16, '#');
+    out[static_cast<size_t>(outSize) + 15] = '\0';
+    int count = 0;
+    Exchange e;
+    QElapsedTimer clock;
+    clock.start();
+    e.result = port.writeReadSerialPort(command, out.data(), outSize, &count, &e.status, separator, 1000, progress);
+    e.elapsedMs = clock.elapsed();
+    e.out = QByteArray(out.data());
+    e.guard = QByteArray(out.data() + outSize, 15);
+    return e;
+}
+
+bool sameTermios(const termios& a, const termios& b)
+{
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
+           cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+}  // namespace
+
+class TestSerialPort : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testkit::FreshRoot> root;
+    std::unique_ptr<testkit::ScriptPeer> peer;
+
+private slots:
+    void init()
+    {
+        root = std::make_unique<testkit::FreshRoot>();
+        QVERIFY(root->isValid());
+        peer = std::make_unique<testkit::ScriptPeer>();
+        QVERIFY(peer->open(POWER_DEVICE_PORT));
+        peer->start();
+    }
+    void cleanup()
+    {
+        peer.reset();
+        root.reset();
+    }
+
+    void lineSettingsAppliedAndRestored()
+    {
+        int watcher = ::open(platform::rootedPath(std::string(POWER_DEVICE_PORT)).c_str(), O_RDWR | O_NOCTTY);
+        QVERIFY(watcher >= 0);
+        termios before;
+        QCOMPARE(tcgetattr(watcher, &before), 0);
+        {
+            SerialPort port;
+            QVERIFY(port.isOpen());
+            QCOMPARE(fcntl(port.fd, F_GETFL) & (O_ACCMODE | O_NONBLOCK), O_RDWR | O_NONBLOCK);
+            termios now;
+            QCOMPARE(tcgetattr(watcher, &now), 0);
+            QCOMPARE(cfgetispeed(&now), speed_t(B9600));
+            QCOMPARE(cfgetospeed(&now), speed_t(B9600));
+            QCOMPARE(now.c_cflag & CSIZE, tcflag_t(CS8));
+            QCOMPARE(now.c_cflag & (CREAD | CLOCAL | PARODD), tcflag_t(CREAD | CLOCAL | PARODD));
+            QCOMPARE(now.c_cflag & (PARENB | CRTSCTS), tcflag_t(0));
+            QCOMPARE(now.c_cflag & (CSTOPB | HUPCL), before.c_cflag & (CSTOPB | HUPCL));
+            QCOMPARE(now.c_lflag & (ICANON | ECHO), tcflag_t(0));
+            QCOMPARE(now.c_lflag & ~(ICANON | ECHO), before.c_lflag & ~(ICANON | ECHO));
+            QCOMPARE(now.c_iflag, tcflag_t(IGNBRK));
+            QCOMPARE(now.c_oflag, tcflag_t(0));
+            QCOMPARE(int(now.c_cc[VMIN]), 1);
+            QCOMPARE(int(now.c_cc[VTIME]), 5);
+            QVERIFY(sameTermios(port.oldTermios, before));
+        }
+        termios after;
+        QCOMPARE(tcgetattr(watcher, &after), 0);
+        ::close(watcher);
+        QVERIFY(sameTermios(after, before));
+    }
+
+    void reply_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        const QByteArray untouched = Untouched;
+        QTest::newRow("echo, data, status 0") << QByteArray("$D1\rD2\r\nERROR 0\r") << 10 << 1 << 0
+                                              << QByteArray("D1\nD2\n\n");
+        QTest::newRow("status 7") << QByteArray("$D1\r\nERROR 7\r") << 10 << 1 << 7 << QByteArray("D1\n\n");
+        QTest::newRow("negative status") << QByteArray("$ERROR -3\r") << 10 << 1 << -3 << QByteArray();
+        QTest::newRow("letters after ERROR") << QByteArray("$D\r\nERROR abc\r") << 10 << 1 << -1
+                                             << QByteArray("D\n\n");
+        QTest::newRow("status too big") << QByteArray("$ERROR 99999999999\r") << 10 << 1 << -1 << QByteArray();
+        QTest::newRow("no status line") << QByteArray("$D\r\n") << 10 << 1 << -1 << QByteArray("D\n\n");
+        QTest::newRow("status without echo") << QByteArray("D\r\nERROR 0\r") << 10 << -1 << 0 << untouched;
+        QTest::newRow("echo after the status") << QByteArray("ERROR 0\r$") << 10 << -1 << 0 << untouched;
+        QTest::newRow("text before the echo") << QByteArray("xx$D\rERROR 0\r") << 10 << 1 << 0 << QByteArray("D\n");
+        QTest::newRow("separator 0") << QByteArray("$D1\rD2\r\nERROR 0\r") << 0 << 1 << 0
+                                     << QByteArray("D1\rD2\r\n");
+        QTest::newRow("separator 15") << QByteArray("$D1\rD2\r\nERROR 0\r") << 15 << 1 << 0
+                                      << QByteArray("D1\rD2\r\n");
+        QTest::newRow("separator 9") << QByteArray("$D1\rD2\r\nERROR 0\r") << 9 << 1 << 0
+                                     << QByteArray("D1\tD2\t\n");
+    }
+    void reply()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(int, separator);
+        QFETCH(int, result);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        SerialPort port;
+        for (size_t chunk : {size_t(0), size_t(3)}) {
+            peer->script(script.toStdString(), chunk, chunk ? 1 : 0);
+            peer->clearReceived();
+            Exchange e = exchange(port, "cmd 1 2\r", char(separator));
+            QCOMPARE(e.result, result);
+            QCOMPARE(e.status, status);
+            QCOMPARE(e.out, out);
+            QCOMPARE(QByteArray::fromStdString(peer->received()), QByteArray("cmd 1 2\r"));
+        }
+    }
+
+    void silenceCostsOneTimeout()
+    {
+        SerialPort port;
+        peer->script("");
+        Exchange e = exchange(port, "ver\r");
+        QCOMPARE(e.result, -1);
+        QCOMPARE(e.status, -1);
+        QCOMPARE(e.out, Untouched);
+        QVERIFY(e.elapsedMs >= platform::scaledMs(1000));
+        QVERIFY(e.elapsedMs < 10 * platform::scaledMs(1000));
+    }
+
+    void replyEndsOnlyAfterSilence()
+    {
+        // Gaps shorter than the time-out keep the reply together; a longer one ends it.
+        SerialPort port;
+        int timeout = platform::scaledMs(1000);
+        peer->script("$abcdefERROR 0\r", 2, timeout / 3);
+        Exchange whole = exchange(port, "x\r");
+        QCOMPARE(whole.status, 0);
+        QCOMPARE(whole.out, QByteArray("abcdef"));
+        QVERIFY(whole.elapsedMs >= timeout + 6 * (timeout / 3));
+
+        peer->script("$abcdefERROR 0\r", 4, 3 * timeout);
+        Exchange cut = exchange(port, "x\r");
+        QCOMPARE(cut.result, 1);
+        QCOMPARE(cut.status, -1);
+        QCOMPARE(cut.out, QByteArray("ab"));
+        QTest::qWait(20 * timeout);  // the rest arrives and is flushed by nothing but the next read
+    }
+
+    void portNotOpen()
+    {
+        peer.reset();
+        SerialPort port;
+        QVERIFY(!port.isOpen());
+        char chunk[SERIAL_CHUNK_SIZE];
+        int n = 0;
+        QCOMPARE(port.readAtomicSerialPort(chunk, &n, 1000), -1);
+        QCOMPARE(port.writeSerialPort("ver\r"), -1);
+        Exchange e = exchange(port, "ver\r");
+        QCOMPARE(e.result, -1);
+        QCOMPARE(e.status, -1);
+        QVERIFY(e.elapsedMs < platform::scaledMs(1000));
+    }
+
+    void replyCutToCapacity()
+    {
+        SerialPort port;
+        peer->script("$0123456789\r\nERROR 0\r");
+        Exchange e = exchange(port, "v\r", '\n', 8);
+        QCOMPARE(e.result, 1);
+        QCOMPARE(e.status, 0);
+        QCOMPARE(e.out, QByteArray("0123456"));
+        QCOMPARE(e.guard, QByteArray(15, '#'));
+    }
+
+    void oversizeReplyIsDroppedNotSpilled()
+    {
+        SerialPort port;
+        std::string flood(3 * SERIAL_REPLY_SIZE, 'z');
+        for (size_t k = 100; k < flood.size(); k += 100)
+            flood[k] = '\r';
+        peer->script("$" + flood + "ERROR 0\r", 4096, 1);
+        Exchange e = exchange(port, "big\r", '\n', 20000);
+        QCOMPARE(e.result, 1);
+        QCOMPARE(e.status, -1);  // the status line lay beyond the buffer
+        QCOMPARE(e.out.size(), SERIAL_REPLY_SIZE - 1 - 4);
+        QCOMPARE(e.out, QByteArray::fromStdString(flood.substr(0, SERIAL_REPLY_SIZE - 5)).replace('\r', '\n'));
+
+        peer->script("$ok\rERROR 0\r");
+        Exchange next = exchange(port, "small\r");
+        QCOMPARE(next.status, 0);
+        QCOMPARE(next.out, QByteArray("ok\n"));
+    }
+
+    void readerKeepsToItsBuffer()
+    {
+        SerialPort port;
+        peer->script("$0123456789ERROR 5\r");
+        QCOMPARE(port.writeSerialPort("r\r"), 2);
+        char reply[8];
+        std::memset(reply, '#', sizeof reply);
+        int count = -5, status = 0;
+        QCOMPARE(port.readSerialPort(reply, 6, &count, &status, 1000, nullptr), 1);
+        QCOMPARE(QByteArray(reply), QByteArray("r\r012"));
+        QCOMPARE(count, 5);
+        QCOMPARE(status, -1);
+        QCOMPARE(reply[6], '#');
+    }
+
+    void progressCountsLineEnds()
+    {
+        SerialPort port;
+        std::unique_ptr<QProgressDialog> dialog(
+            platform::newProgressDialog("Acquisizione", QString(), 0, 513, nullptr, platform::ProgressColour::Blue));
+        testkit::ProgressProbe probe(dialog.get());
+        peer->script("$a\r\nb\r\nERROR 0\r");
+        Exchange e = exchange(port, "m\r", '\n', 256, dialog.get());
+        QCOMPARE(e.status, 0);
+        // The echo's CR, two CR LF pairs, the status line's CR.
+        QCOMPARE(probe.values, QList<int>({0, 1, 2, 3, 4, 5}));
+    }
+};
+
+MERIDO_TEST_MAIN(TestSerialPort)
+#include "tst_serialport.moc"
