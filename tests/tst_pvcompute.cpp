@@ -187,6 +187,8 @@ private slots:
         QTest::newRow("no expected power") << 0.002f << 0.0f << Inf;
         QTest::newRow("no expected power, short") << -0.002f << 0.0f << -Inf;
         QTest::newRow("nothing either way") << 0.0005f << 0.0f << 0.0f;
+        // 0.001f lies above 0.001.
+        QTest::newRow("0.001f over nothing") << 0.001f << 0.0f << Inf;
     }
     void powerDeviation()
     {
@@ -203,6 +205,7 @@ private slots:
         QTest::newRow("zero") << 0.0 << 30.0f;
         QTest::newRow("28.57") << 28.57 << 30.0f;
         QTest::newRow("28.58") << 28.58 << 50.0f;
+        QTest::newRow("exactly 30 after the margin") << 30.0 / 1.05 << 50.0f;
         QTest::newRow("float 28.57") << static_cast<double>(28.57f) << 30.0f;
         QTest::newRow("47.6") << 47.6 << 50.0f;
         QTest::newRow("47.62") << 47.62 << 70.0f;

@@ -162,6 +162,8 @@ private slots:
         QTest::newRow("worked Vmpp") << 27.6f << 33.86f << 812.4f << 47.26f << 30.4f;
         QTest::newRow("worked knee") << 31.9f << 33.86f << 812.4f << 47.26f << 34.7f;
         QTest::newRow("worked short-circuit end") << 0.0f << 33.86f << 812.4f << 47.26f << 2.8f;
+        // The open-circuit voltage enters rounded: 35.4 V, not 35.37 V.
+        QTest::newRow("rounded Voc") << 30.59f << 35.37f << 834.5f << 76.0f << 36.8f;
         QTest::newRow("at STC: rndVoltage") << 12.35f << 37.0f << 1000.0f << 25.0f << 12.4f;
         QTest::newRow("below zero") << 1.0f << 30.0f << 1000.0f << -20.0f << 0.0f;
         QTest::newRow("no irradiance") << 30.0f << 37.0f << 0.0f << 25.0f << 0.0f;
@@ -344,6 +346,9 @@ private slots:
         float cell = calcola_temperatura(PROBE_AMBIENT, 1, 21.34f, 812.4f, 0.0f, &f);
         COMPARE_FLOAT(calcola_temperatura_ambiente_da_modulo(cell, 812.4f, &f), 21.3f);
         COMPARE_FLOAT(calcola_temperatura_ambiente_da_modulo(25.0f, 0.0f, &f), 25.0f);
+        // The cell temperature enters rounded, the irradiance does not.
+        COMPARE_FLOAT(calcola_temperatura_ambiente_da_modulo(29.05f, 1059.7f, &f), -4.0f);
+        COMPARE_FLOAT(calcola_temperatura_ambiente_da_modulo(59.8f, 1048.2f, &f), 27.0f);
     }
 
     void moduleTest_data()
