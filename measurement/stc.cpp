@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-// Every expression below mixes float inputs with double literals: C++
-// evaluates it in double from left to right, as the results require.
+// Where an expression mixes float inputs with double literals, C++ evaluates
+// it in double from left to right, as the results require; the casts mark
+// where a step narrows to float.
 
 float compensazione_pto_corrente(float I, float, float G, float T, const _panelFeature* feature)
 {
