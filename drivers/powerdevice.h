@@ -1,4 +1,5 @@
 #pragma once
+#include "storage/measures.h"
 #include "drivers/serialport.h"
 
 #include <cstddef>
@@ -92,8 +93,7 @@ extern const char* const power_cmd[];
 
 // True when a measurement file of this version (a `_mea_version`) was made
 // with the board's own sweep.
-template <typename MeaVersion>
-bool isMeaMadeByQuintor(MeaVersion version)
+inline bool isMeaMadeByQuintor(_mea_version version)
 {
     return version.major > 1 || version.minor > 5;
 }

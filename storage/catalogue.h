@@ -6,7 +6,7 @@ class AtomicFile;
 class QWidget;
 
 // Cell technology of a model; the file holds the number.
-enum PanelType {
+enum PanelType : int {
     CELL_UNKNOWN = 0,
     CELL_MONOCRYSTALLINE = 1,
     CELL_POLYCRYSTALLINE = 2,

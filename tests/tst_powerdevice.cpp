@@ -619,9 +619,7 @@ private slots:
         QFETCH(int, major);
         QFETCH(int, minor);
         QFETCH(bool, quintor);
-        struct {
-            int32_t major, minor, patch;
-        } version{major, minor, 0};
+        _mea_version version{major, minor, 0};
         QCOMPARE(isMeaMadeByQuintor(version), quintor);
     }
 
