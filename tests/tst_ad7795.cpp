@@ -5,9 +5,11 @@
 #include "platform/timescale.h"
 #include "sim/ad7795.h"
 #include "tests/kit/exactfloat.h"
+#include "tests/kit/serialkit.h"
 #include "tests/kit/testkit.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -389,6 +391,24 @@ private slots:
         QVERIFY(bytes.size() > 3);
         QVERIFY(!bytes.contains("58 00 00"));
         QCOMPARE(lettura_in_corso, 0);
+    }
+
+    void servedBySimulator()
+    {
+        converter.reset();
+        if (testkit::SimServer::program().isEmpty())
+            QSKIP("merido-sim is not built beside the tests");
+        testkit::SimServer server;
+        QVERIFY(server.start(root->dir(), AD7795_DEVICE));
+        QVERIFY(init_ad7795() >= 0);
+        char valid = 0;
+        QVERIFY(std::fabs(irradiationAcquire(&valid) - 850.0f) < 0.1f);
+        QVERIFY(valid);
+        QVERIFY(std::fabs(temperatureAcquire(&valid, 1.0f, 0.0f) - 25.0f) < 0.05f);
+        QVERIFY(valid);
+        QCOMPARE(batteryLevel(), 0);
+        QVERIFY(server.stop());
+        QVERIFY(!QFileInfo::exists(root->path(AD7795_DEVICE)));
     }
 };
 

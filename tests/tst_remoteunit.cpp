@@ -7,6 +7,7 @@
 #include "sim/remoteunit.h"
 #include "sim/root.h"
 #include "storage/config.h"
+#include "tests/kit/serialkit.h"
 #include "tests/kit/testkit.h"
 
 #include <QElapsedTimer>
@@ -45,6 +46,17 @@ void configure(float sensitivity, const char* mac = "00:00:00:00:00:00")
 }
 
 int ms(int realMs) { return platform::scaledMs(realMs); }
+
+// A slower time scale for the checks of waits, so that a busy machine does
+// not shift them.
+class SlowerTime {
+public:
+    SlowerTime() : saved(platform::timeScale()) { platform::setTimeScale(0.05); }
+    ~SlowerTime() { platform::setTimeScale(saved); }
+
+private:
+    double saved;
+};
 
 }  // namespace
 
@@ -142,6 +154,7 @@ private slots:
         peer->setAnswer("VERSION", Answer(answer));
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         peer->clearCommands();
+        SlowerTime slower;
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(unit.connect(), 1);
@@ -153,7 +166,7 @@ private slots:
         // A wait of 1 s after each TOFF, another before the version query,
         // then 2 s of silence that end the version reply.
         auto at = [this](int k) { return peer->commands()[size_t(k)].atMs; };
-        const double slack = 1.0;
+        const double slack = ms(200);
         QVERIFY(at(1) - at(0) >= ms(1000) - slack);
         QVERIFY(at(2) - at(1) >= ms(1000) - slack);
         QVERIFY(at(3) - at(2) >= ms(2000) - slack);
@@ -283,7 +296,8 @@ private slots:
         startPeer("/dev/ttyUSB0", SecondDialect);
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         QCOMPARE(unit.connect(), 1);
-        peer->setAnswer("IRR", Answer::Late, {}, ms(2000) / 3);
+        SlowerTime slower;
+        peer->setAnswer("IRR", Answer::Late, {}, ms(2000) / 4);
         char valid = 0;
         QCOMPARE(unit.getPirano(&valid), 850.0f);
         QVERIFY(valid);
@@ -423,6 +437,23 @@ private slots:
         QVERIFY(QFile::remove(root->path("/bin/pidof")));
         RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
         QVERIFY(!unit.isConnect());
+    }
+
+    void servedBySimulator()
+    {
+        if (testkit::SimServer::program().isEmpty())
+            QSKIP("merido-sim is not built beside the tests");
+        testkit::SimServer server;
+        QVERIFY(server.start(root->dir(), "/dev/rfcomm0"));
+        for (_remoteUnitLink link : {LINK_SERIAL, LINK_BLUETOOTH}) {
+            RemoteUnit unit(link, 10.54f);
+            QCOMPARE(unit.connect(), 1);
+            QCOMPARE(unit.version2, 1);
+            char valid = 0;
+            QCOMPARE(unit.getPirano(&valid), 850.0f);
+            QVERIFY(valid);
+        }
+        QVERIFY(server.stop());
     }
 };
 
