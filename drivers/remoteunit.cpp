@@ -287,22 +287,16 @@ float RemoteUnit::getPirano(char* valid)
     return g;
 }
 
-float RemoteUnit::getTempModulo(char* valid)
+float RemoteUnit::temperature(int secondCommand, int firstCommand, char* valid)
 {
     *valid = false;
     if (fd < 0)
         return 0.0f;
     if (version2 == 1)
-        return secondDialect(remote_cmd[CMD_TEMPCELL], 2, valid);
-    return firstDialectTemperature(remote_cmd[CMD_ADCPANEL], valid);
+        return secondDialect(remote_cmd[secondCommand], 2, valid);
+    return firstDialectTemperature(remote_cmd[firstCommand], valid);
 }
 
-float RemoteUnit::getTempAmbiente(char* valid)
-{
-    *valid = false;
-    if (fd < 0)
-        return 0.0f;
-    if (version2 == 1)
-        return secondDialect(remote_cmd[CMD_TEMPENV], 2, valid);
-    return firstDialectTemperature(remote_cmd[CMD_ADCAMBIENT], valid);
-}
+float RemoteUnit::getTempModulo(char* valid) { return temperature(CMD_TEMPCELL, CMD_ADCPANEL, valid); }
+
+float RemoteUnit::getTempAmbiente(char* valid) { return temperature(CMD_TEMPENV, CMD_ADCAMBIENT, valid); }

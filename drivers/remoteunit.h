@@ -73,4 +73,5 @@ private:
     bool exchange(const char* command, char* out, int outSize);
     float secondDialect(const char* command, int words, char* valid);
     float firstDialectTemperature(const char* command, char* valid);
+    float temperature(int secondCommand, int firstCommand, char* valid);
 };

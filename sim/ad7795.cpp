@@ -1,6 +1,7 @@
 #include "sim/ad7795.h"
 
 #include "platform/paths.h"
+#include "sim/locked.h"
 #include "storage/config.h"
 
 #include <QDir>
@@ -247,11 +248,7 @@ int Ad7795::conversion(int channel) const
     }
 }
 
-void Ad7795::setIrradiance(double value)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    irradiance = value;
-}
+void Ad7795::setIrradiance(double value) { setLocked(lock, irradiance, value); }
 
 void Ad7795::setPyranometer(double k, double s)
 {
@@ -260,23 +257,11 @@ void Ad7795::setPyranometer(double k, double s)
     sensitivity = s;
 }
 
-void Ad7795::setProbeTemperature(double celsius)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    temperature = celsius;
-}
+void Ad7795::setProbeTemperature(double celsius) { setLocked(lock, temperature, celsius); }
 
-void Ad7795::setReferenceCounts(int counts)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    referenceCounts = counts;
-}
+void Ad7795::setReferenceCounts(int counts) { setLocked(lock, referenceCounts, counts); }
 
-void Ad7795::setBatteryVolts(double volts)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    batteryVolts = volts;
-}
+void Ad7795::setBatteryVolts(double volts) { setLocked(lock, batteryVolts, volts); }
 
 void Ad7795::setChannelCounts(int channel, int counts)
 {
@@ -285,29 +270,13 @@ void Ad7795::setChannelCounts(int channel, int counts)
         override[channel] = counts;
 }
 
-void Ad7795::setBusyPolls(int polls)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    busyPolls = polls;
-}
+void Ad7795::setBusyPolls(int polls) { setLocked(lock, busyPolls, polls); }
 
-void Ad7795::failTransfer(int n)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    failAt = n;
-}
+void Ad7795::failTransfer(int n) { setLocked(lock, failAt, n); }
 
-void Ad7795::setFailAll(bool fail)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    failAll = fail;
-}
+void Ad7795::setFailAll(bool fail) { setLocked(lock, failAll, fail); }
 
-void Ad7795::setFailSettings(bool fail)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    failSettings = fail;
-}
+void Ad7795::setFailSettings(bool fail) { setLocked(lock, failSettings, fail); }
 
 std::vector<std::string> Ad7795::transfers() const
 {

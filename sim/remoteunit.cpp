@@ -1,5 +1,7 @@
 #include "sim/remoteunit.h"
 
+#include "sim/locked.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,29 +18,13 @@ int counts(double value) { return static_cast<int>(std::lround(std::clamp(value,
 
 RemoteUnitPeer::RemoteUnitPeer() : since(std::chrono::steady_clock::now()) {}
 
-void RemoteUnitPeer::setVersion(const std::string& text)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    version = text;
-}
+void RemoteUnitPeer::setVersion(const std::string& text) { setLocked(lock, version, text); }
 
-void RemoteUnitPeer::setIrradiance(double value)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    irradiance = value;
-}
+void RemoteUnitPeer::setIrradiance(double value) { setLocked(lock, irradiance, value); }
 
-void RemoteUnitPeer::setCellTemperature(double celsius)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    cell = celsius;
-}
+void RemoteUnitPeer::setCellTemperature(double celsius) { setLocked(lock, cell, celsius); }
 
-void RemoteUnitPeer::setAmbientTemperature(double celsius)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    ambient = celsius;
-}
+void RemoteUnitPeer::setAmbientTemperature(double celsius) { setLocked(lock, ambient, celsius); }
 
 void RemoteUnitPeer::setPyranometer(double k, double s, int code)
 {
@@ -48,11 +34,7 @@ void RemoteUnitPeer::setPyranometer(double k, double s, int code)
     gainCode = code;
 }
 
-void RemoteUnitPeer::setReferenceCounts(int value)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    referenceCounts = value;
-}
+void RemoteUnitPeer::setReferenceCounts(int value) { setLocked(lock, referenceCounts, value); }
 
 void RemoteUnitPeer::setAnswer(const std::string& command, Answer answer, const std::string& text, int lateMs)
 {
@@ -60,11 +42,7 @@ void RemoteUnitPeer::setAnswer(const std::string& command, Answer answer, const 
     rules[command] = Rule{answer, text, lateMs};
 }
 
-void RemoteUnitPeer::setAcknowledge(const std::string& text)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    acknowledge = text;
-}
+void RemoteUnitPeer::setAcknowledge(const std::string& text) { setLocked(lock, acknowledge, text); }
 
 std::vector<RemoteUnitPeer::Command> RemoteUnitPeer::commands() const
 {

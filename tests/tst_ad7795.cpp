@@ -331,12 +331,22 @@ private slots:
         QCOMPARE(lettura_in_corso, 0);
     }
 
-    void busyConverterGivesTheCachedValues()
+    void cachedValues_data()
     {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("converter busy") << true;
+        QTest::newRow("converter missing") << false;
+    }
+    void cachedValues()
+    {
+        QFETCH(bool, busy);
+        if (busy)
+            lettura_in_corso = 1;
+        else
+            converter->close();
         irr_old = 812.5f;
         temperature_old = 33.25f;
         adlevel_old = 30000;
-        lettura_in_corso = 1;
         char valid = 2;
         COMPARE_FLOAT(irradiationAcquire(&valid), 812.5f);
         QVERIFY(!valid);
@@ -346,23 +356,7 @@ private slots:
         QCOMPARE(batteryLevel(), 5);
         QVERIFY(sent().isEmpty());
         QCOMPARE(converter->connections(), 0);
-        QCOMPARE(lettura_in_corso, 1);
-    }
-
-    void missingConverterGivesTheCachedValues()
-    {
-        converter.reset();
-        irr_old = 640.0f;
-        temperature_old = 40.0f;
-        adlevel_old = 32000;
-        char valid = 2;
-        COMPARE_FLOAT(irradiationAcquire(&valid), 640.0f);
-        QVERIFY(!valid);
-        valid = 2;
-        COMPARE_FLOAT(temperatureAcquire(&valid, 1.0f, 0.0f), 40.0f);
-        QVERIFY(!valid);
-        QCOMPARE(batteryLevel(), 3);
-        QCOMPARE(lettura_in_corso, 0);
+        QCOMPARE(lettura_in_corso, busy ? 1 : 0);
     }
 
     void statusPollWaitsForTheResult()
