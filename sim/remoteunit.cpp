@@ -3,10 +3,10 @@
 #include "sim/locked.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <thread>
 
 namespace sim {
@@ -73,20 +73,23 @@ double RemoteUnitPeer::sensitivity() const
 
 bool RemoteUnitPeer::secondDialect() const
 {
-    std::smatch match;
-    static const std::regex number(R"((\d+)\.\d+\.\d+)");
-    return std::regex_search(version, match, number) && std::atoi(match[1].str().c_str()) > 1;
+    for (size_t at = 0; at < version.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(version[at])) ||
+            (at > 0 && std::isdigit(static_cast<unsigned char>(version[at - 1]))))
+            continue;
+        int major = 0, minor = 0, patch = 0;
+        if (std::sscanf(version.c_str() + at, "%d.%d.%d", &major, &minor, &patch) == 3)
+            return major > 1;
+    }
+    return false;
 }
 
-std::string RemoteUnitPeer::value(const char* format, double number, bool dashes) const
+std::string RemoteUnitPeer::line(const char* before, double number, int decimals, const char* after,
+                                 bool dashes) const
 {
-    char text[128];
-    std::snprintf(text, sizeof text, format, number);
-    if (!dashes)
-        return text;
-    std::string out = text;
-    static const std::regex figure(R"(-?[0-9]+(\.[0-9]+)?)");
-    return std::regex_replace(out, figure, "--", std::regex_constants::format_first_only);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, number);
+    return std::string(before) + (dashes ? "--" : text) + after + "\r\n";
 }
 
 std::string RemoteUnitPeer::reply(const std::string& command, bool dashes)
@@ -103,17 +106,17 @@ std::string RemoteUnitPeer::reply(const std::string& command, bool dashes)
     bool second = secondDialect();
     double pt100 = name == "ADCPANEL" ? cell : ambient;
     if (second && name == "IRR")
-        return value("IRR = %.2f W/m2\r\n", irradiance, dashes);
+        return line("IRR = ", irradiance, 2, " W/m2", dashes);
     if (second && name == "TEMPCELL")
-        return value("TEMP CELL = %.2f C\r\n", cell, dashes);
+        return line("TEMP CELL = ", cell, 2, " C", dashes);
     if (second && name == "TEMPENV")
-        return value("TEMP ENV = %.2f C\r\n", ambient, dashes);
+        return line("TEMP ENV = ", ambient, 2, " C", dashes);
     if (!second && name == "ADCPIRANO")
-        return value("%.0f\r\n", counts(irradiance / 1000.0 * pyranometerSensitivity * (1 << gainCode) * scale), dashes);
+        return line("", counts(irradiance / 1000.0 * pyranometerSensitivity * (1 << gainCode) * scale), 0, "", dashes);
     if (!second && (name == "ADCPANEL" || name == "ADCAMBIENT"))
-        return value("%.0f\r\n", counts(referenceCounts * (1.0 + 0.00385 * pt100)), dashes);
+        return line("", counts(referenceCounts * (1.0 + 0.00385 * pt100)), 0, "", dashes);
     if (!second && name == "ADCREF")
-        return value("%.0f\r\n", referenceCounts, dashes);
+        return line("", referenceCounts, 0, "", dashes);
     return "?\r\n";
 }
 

@@ -63,7 +63,7 @@ private:
         int lateMs = 0;
     };
     std::string reply(const std::string& command, bool dashes);
-    std::string value(const char* format, double number, bool dashes) const;
+    std::string line(const char* before, double number, int decimals, const char* after, bool dashes) const;
     bool secondDialect() const;
 
     mutable std::mutex lock;

@@ -97,8 +97,10 @@ private slots:
         QTest::addColumn<Reading>("reading");
         QTest::addColumn<float>("sensitivity");
         QTest::addColumn<QStringList>("bytes");
-        char valid = 0;
-        auto irradiance = [&valid] { irradiationAcquire(&valid); };
+        auto irradiance = [] {
+            char valid = 0;
+            irradiationAcquire(&valid);
+        };
         QTest::newRow("pyranometer, gain code 6") << Reading(irradiance) << 10.54f
                                                   << (ModeBytes + QStringList{"10 16 30"} + PollAndData);
         QTest::newRow("pyranometer, gain code 0") << Reading(irradiance) << 700.0f
@@ -106,7 +108,11 @@ private slots:
         QTest::newRow("pyranometer, gain code 7") << Reading(irradiance) << 5.0f
                                                   << (ModeBytes + QStringList{"10 17 30"} + PollAndData);
         QTest::newRow("reference, then PT100")
-            << Reading([&valid] { temperatureAcquire(&valid, 1.0f, 0.0f); }) << 10.54f
+            << Reading([] {
+                   char valid = 0;
+                   temperatureAcquire(&valid, 1.0f, 0.0f);
+               })
+            << 10.54f
             << (ModeBytes + QStringList{"10 14 33"} + PollAndData + ModeBytes + QStringList{"10 14 32"} +
                 PollAndData);
         QTest::newRow("battery") << Reading([] { batteryLevel(); }) << 10.54f
