@@ -81,6 +81,7 @@ bool Ad7795::open(const std::string& node)
 
 void Ad7795::close()
 {
+    stop();
     if (listener >= 0) {
         ::close(listener);
         ::unlink(path.c_str());

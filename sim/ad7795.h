@@ -29,6 +29,7 @@ public:
     Ad7795& operator=(const Ad7795&) = delete;
 
     bool open(const std::string& node = "/dev/spidev0.0");
+    // Stops serving and removes the node.
     void close();
     void start();  // serve on a thread
     void stop();
