@@ -232,6 +232,10 @@ private slots:
         QTest::newRow("2: IRR nan") << SecondDialect << irr << "IRR" << text << "IRR = nan W/m2\r\n" << false << 0.0;
         QTest::newRow("2: IRR inf") << SecondDialect << irr << "IRR" << text << "IRR = inf W/m2\r\n" << false << 0.0;
         QTest::newRow("2: IRR 0") << SecondDialect << irr << "IRR" << text << "IRR = 0 W/m2\r\n" << true << 0.0;
+        QTest::newRow("2: IRR value beyond the reply buffer")
+            << SecondDialect << irr << "IRR" << text << "IRR" + QString(130, ' ') + "= 5 W/m2\r\n" << false << 0.0;
+        QTest::newRow("2: IRR reply longer than the collecting buffer")
+            << SecondDialect << irr << "IRR" << text << "IRR = 5 W/m2 " + QString(1500, 'x') + "\r\n" << true << 5.0;
         QTest::newRow("2: TEMPCELL dashes") << SecondDialect << cell << "TEMPCELL" << dashes << "" << false << 0.0;
         QTest::newRow("2: TEMPCELL silent") << SecondDialect << cell << "TEMPCELL" << silent << "" << false << 0.0;
         QTest::newRow("2: TEMPENV below -10") << SecondDialect << env << "TEMPENV" << text
