@@ -50,7 +50,7 @@ int connectSimulated(const std::string& node)
     return fd;
 }
 
-// Fills the request part of a packet; false for a request the bus does not know.
+// Puts the request into the packet; false for a request the bus does not know.
 bool describe(unsigned long request, const void* arg, SpiPacket* packet)
 {
     switch (request) {
