@@ -134,7 +134,7 @@ void Orbel::applySettings(const _configParam& edited)
 
     loadTranslation(qTranslator, getFileTraslator(config.lang));
     translateUi();
-    saveConfigFile(&config);
+    saveConfigFile(config);
     createBlueRFCOMM(config.bluemac, config.bluename);
     setGforPyrano(config.cpyar);
     infoBar->chooseDisplayClock(static_cast<_displayClock>(config.tclock));
@@ -153,21 +153,12 @@ void Orbel::goToQuintorDebug() {}
 
 void Orbel::keyPressEvent(QKeyEvent* event)
 {
-    using Slot = void (Orbel::*)();
-    const std::pair<QPushButton*, Slot> returnOrder[] = {
-        {systemButton, &Orbel::goToSystemDialog},
-        {panelButton, &Orbel::goToPanelIV},
-        {stringButton, &Orbel::goToStringIV},
-        {archivePanelButton, &Orbel::goToArchivePanel},
-        {archiveCompanyButton, &Orbel::goToArchiveCompany},
-        {archiveInstallationButton, &Orbel::goToArchiveInstallation},
-        {archiveMeasuresButton, &Orbel::goToArchiveMeasures},
-        {usbButton, &Orbel::goToUsbDialog},
-    };
     if (event->key() == Qt::Key_Return) {
-        for (const auto& [button, slot] : returnOrder)
+        for (QPushButton* button : {systemButton, panelButton, stringButton, archivePanelButton,
+                                    archiveCompanyButton, archiveInstallationButton,
+                                    archiveMeasuresButton, usbButton})
             if (button->hasFocus())
-                (this->*slot)();
+                button->click();
     } else {
         moveFocusInColumns(event->key());
     }
