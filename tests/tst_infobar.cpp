@@ -6,8 +6,12 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <QTimer>
+
+#include <functional>
 #include <memory>
 
 namespace {
@@ -162,35 +166,39 @@ private slots:
     }
 
     // The lock-out holds the board off until mains returns, then lets it run.
+    // It runs a nested event loop, so the test acts from inside it.
     void lockOutUntilMainsReturns()
     {
         testkit::FreshRoot root;
         sim::setGpioLevel(sim::EnableNode, 0);
         sim::setGpioLevel(sim::MainsNode, 0);
         setBatteryLevel(7);
+        bool seen = false;
+        whenLockOutOpens([&](DialogShutDown* lockOut, InfoBar* bar) {
+            seen = true;
+            auto release = qScopeGuard([] { sim::setGpioLevel(sim::MainsNode, 1); });
+            QVERIFY(DialogShutDown::isOpen());
+            QCOMPARE(lockOut->windowTitle(), QString("Batteria"));
+            QCOMPARE(sim::gpioLevel(sim::EnableNode), 1);
+            QStringList texts;
+            for (QLabel* label : lockOut->findChildren<QLabel*>())
+                texts << label->text();
+            QVERIFY(texts.contains("Batteria Insufficiente."));
+            QVERIFY(texts.contains("Ricaricare la batteria."));
+            testkit::saveScreenshot(lockOut, "lockout");
+
+            // No key ends it, and the clock keeps running meanwhile.
+            QTest::keyClick(lockOut, Qt::Key_Escape);
+            QCOMPARE(lockOuts().size(), std::size_t(1));
+            bar->clockLabel->clear();
+            QTRY_VERIFY(!bar->clockLabel->text().isEmpty());
+        });
         Screen screen;
-        QTRY_COMPARE(lockOuts().size(), std::size_t(1));
-        DialogShutDown* lockOut = lockOuts().front();
-        QVERIFY(DialogShutDown::isOpen());
-        QCOMPARE(lockOut->windowTitle(), QString("Batteria"));
-        QCOMPARE(sim::gpioLevel(sim::EnableNode), 1);
-        QStringList texts;
-        for (QLabel* label : lockOut->findChildren<QLabel*>())
-            texts << label->text();
-        QVERIFY(texts.contains("Batteria Insufficiente."));
-        QVERIFY(texts.contains("Ricaricare la batteria."));
-        testkit::saveScreenshot(lockOut, "lockout");
-
-        // No key ends it, and the clock keeps running meanwhile.
-        QTest::keyClick(lockOut, Qt::Key_Escape);
-        QCOMPARE(lockOuts().size(), std::size_t(1));
-        screen.bar->clockLabel->clear();
-        QTRY_VERIFY(!screen.bar->clockLabel->text().isEmpty());
-
-        sim::setGpioLevel(sim::MainsNode, 1);
+        QTRY_VERIFY(seen);
         QTRY_VERIFY(lockOuts().empty());
-        QTRY_VERIFY(!DialogShutDown::isOpen());
+        QVERIFY(!DialogShutDown::isOpen());
         QCOMPARE(sim::gpioLevel(sim::EnableNode), 0);
+        QVERIFY(showsPicture(screen.bar->powerLabel, ":/icon/ac-adapter.png"));
     }
 
     // Several status bars, one lock-out.
@@ -199,14 +207,37 @@ private slots:
         testkit::FreshRoot root;
         sim::setGpioLevel(sim::MainsNode, 0);
         setBatteryLevel(7);
+        std::size_t most = 0;
+        whenLockOutOpens([&](DialogShutDown*, InfoBar*) {
+            for (int i = 0; i < 30; ++i) {
+                QTest::qWait(FirstDelayMs / 4);
+                most = std::max(most, lockOuts().size());
+            }
+            sim::setGpioLevel(sim::MainsNode, 1);
+        });
         Screen first;
         Screen second;
-        QTRY_COMPARE(lockOuts().size(), std::size_t(1));
-        QTest::qWait(FirstDelayMs * 3);
-        QCOMPARE(lockOuts().size(), std::size_t(1));
-        sim::setGpioLevel(sim::MainsNode, 1);
+        QTRY_VERIFY(most > 0);
         QTRY_VERIFY(lockOuts().empty());
+        QCOMPARE(most, std::size_t(1));
         QCOMPARE(sim::gpioLevel(sim::EnableNode), 0);
+    }
+
+private:
+    // Runs action once, inside the lock-out's own event loop, as soon as a
+    // lock-out shows.
+    void whenLockOutOpens(std::function<void(DialogShutDown*, InfoBar*)> action)
+    {
+        auto* watch = new QTimer(this);
+        connect(watch, &QTimer::timeout, this, [watch, action] {
+            std::vector<DialogShutDown*> open = lockOuts();
+            if (open.empty())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            action(open.front(), qobject_cast<InfoBar*>(open.front()->parentWidget()));
+        });
+        watch->start(1);
     }
 };
 
