@@ -94,6 +94,8 @@ QLayout* EmbKeyboard::createKeyboard()
     top->addWidget(escKey);
     top->addWidget(lineEdit);
 
+    // Made top to bottom, so the tab chain runs in reading order.
+    QHBoxLayout* first = keyRow(letters(0, 10) << tr(BackName));
     auto* middle = new QVBoxLayout;
     middle->setSpacing(Spacing);
     middle->addLayout(keyRow(letters(10, 9)));
@@ -107,7 +109,7 @@ QLayout* EmbKeyboard::createKeyboard()
     layout->setSpacing(Spacing);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(top);
-    layout->addLayout(keyRow(letters(0, 10) << tr(BackName)));
+    layout->addLayout(first);
     layout->addLayout(block);
     layout->addLayout(keyRow({tr(KeyPadName), QStringLiteral(" "), tr(LeftName), tr(RightName)}));
     for (int k = 1; k < layout->count(); ++k)

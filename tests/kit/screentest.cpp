@@ -23,6 +23,7 @@ namespace {
 
 constexpr int WaitMs = 5000;
 constexpr int LookMs = 5;
+constexpr int ActiveMs = 500;
 
 QTemporaryDir*& keyRoot()
 {
@@ -107,7 +108,8 @@ private:
     void look()
     {
         QWidget* modal = activeModal();
-        if (modal && modal->isVisible() && accepts(modal)) {
+        // Acted on once active, as a person would see it.
+        if (modal && modal->isVisible() && (modal->isActiveWindow() || clock.elapsed() > ActiveMs) && accepts(modal)) {
             timer.stop();
             act(modal);
             deleteLater();
