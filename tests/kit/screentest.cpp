@@ -96,8 +96,9 @@ public:
 // Looks for a modal window from the event loop until act has run on one.
 class ModalWatch : public QObject {
 public:
-    ModalWatch(std::function<bool(QWidget*)> accepts, std::function<void(QWidget*)> act)
-        : QObject(qApp), accepts(std::move(accepts)), act(std::move(act))
+    ModalWatch(std::function<bool(QWidget*)> accepts, std::function<void(QWidget*)> act,
+               const std::shared_ptr<bool>& handle)
+        : QObject(qApp), accepts(std::move(accepts)), act(std::move(act)), handle(handle)
     {
         clock.start();
         connect(&timer, &QTimer::timeout, this, &ModalWatch::look);
@@ -107,10 +108,16 @@ public:
 private:
     void look()
     {
+        if (handle.expired()) {
+            timer.stop();
+            deleteLater();
+            return;
+        }
         QWidget* modal = activeModal();
         // Acted on once active, as a person would see it.
         if (modal && modal->isVisible() && (modal->isActiveWindow() || clock.elapsed() > ActiveMs) && accepts(modal)) {
             timer.stop();
+            *handle.lock() = true;
             act(modal);
             deleteLater();
         } else if (clock.elapsed() > WaitMs) {
@@ -121,6 +128,7 @@ private:
 
     std::function<bool(QWidget*)> accepts;
     std::function<void(QWidget*)> act;
+    std::weak_ptr<bool> handle;
     QTimer timer;
     QElapsedTimer clock;
 };
@@ -207,23 +215,27 @@ QAbstractButton* buttonWithText(QWidget* screen, const QString& text)
 
 QWidget* activeModal() { return QApplication::activeModalWidget(); }
 
-void whenModal(const std::function<bool(QWidget*)>& accepts, const std::function<void(QWidget*)>& act)
+std::shared_ptr<bool> whenModal(const std::function<bool(QWidget*)>& accepts,
+                                const std::function<void(QWidget*)>& act)
 {
-    new ModalWatch(accepts, act);
+    auto handle = std::make_shared<bool>(false);
+    new ModalWatch(accepts, act, handle);
+    return handle;
 }
 
 std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button)
 {
     auto seen = std::make_shared<BoxSeen>();
-    whenModal<QMessageBox>([seen, button](QMessageBox* box) {
-        seen->shown = true;
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->informativeText = box->informativeText();
-        seen->icon = box->icon();
-        seen->buttons = box->standardButtons();
-        seen->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
-        seen->flags = box->windowFlags();
+    BoxSeen* fill = seen.get();
+    seen->watch = whenModal<QMessageBox>([fill, button](QMessageBox* box) {
+        fill->shown = true;
+        fill->title = box->windowTitle();
+        fill->text = box->text();
+        fill->informativeText = box->informativeText();
+        fill->icon = box->icon();
+        fill->buttons = box->standardButtons();
+        fill->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        fill->flags = box->windowFlags();
         if (QAbstractButton* answer = box->button(button))
             touch(answer);
         else
@@ -284,13 +296,14 @@ void clearText(EmbKeyboard* keyboard)
 std::shared_ptr<KeyboardSeen> answerNextKeyboard(const QString& text, bool accept)
 {
     auto seen = std::make_shared<KeyboardSeen>();
-    whenModal<EmbKeyboard>([seen, text, accept](EmbKeyboard* keyboard) {
-        seen->shown = true;
-        seen->title = keyboard->windowTitle();
-        seen->text = keyboard->lineEdit->text();
-        seen->keypad = keyOf(keyboard, QStringLiteral("1")) != nullptr;
+    KeyboardSeen* fill = seen.get();
+    seen->watch = whenModal<EmbKeyboard>([fill, text, accept](EmbKeyboard* keyboard) {
+        fill->shown = true;
+        fill->title = keyboard->windowTitle();
+        fill->text = keyboard->lineEdit->text();
+        fill->keypad = keyOf(keyboard, QStringLiteral("1")) != nullptr;
         clearText(keyboard);
-        seen->typed = typeText(keyboard, text);
+        fill->typed = typeText(keyboard, text);
         touchKey(keyboard, QString::fromLatin1(accept ? EmbKeyboard::EnterName : EmbKeyboard::EscName));
     });
     return seen;

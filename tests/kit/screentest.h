@@ -56,21 +56,25 @@ QAbstractButton* buttonWithText(QWidget* screen, const QString& text);
 // --- Modal windows
 //
 // The callbacks below run from the event loop, nested loops included: they
-// look for the active modal window every few milliseconds for at most 5 s.
-// "Next" includes a matching window that is open already.
+// look for the active modal window every few milliseconds, for at most 5 s
+// and only while the handle they return is kept. "Next" includes a
+// matching window that is open already.
 
 QWidget* activeModal();
-// Runs act on the next modal window for which accepts returns true.
-void whenModal(const std::function<bool(QWidget*)>& accepts, const std::function<void(QWidget*)>& act);
+// Runs act on the next modal window for which accepts returns true; the
+// handle turns true once act has run.
+[[nodiscard]] std::shared_ptr<bool> whenModal(const std::function<bool(QWidget*)>& accepts,
+                                              const std::function<void(QWidget*)>& act);
 template <class T>
-void whenModal(const std::function<void(T*)>& act)
+[[nodiscard]] std::shared_ptr<bool> whenModal(const std::function<void(T*)>& act)
 {
-    whenModal([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
-              [act](QWidget* w) { act(qobject_cast<T*>(w)); });
+    return whenModal([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
+                     [act](QWidget* w) { act(qobject_cast<T*>(w)); });
 }
 
 // What a message box showed.
 struct BoxSeen {
+    std::shared_ptr<bool> watch;
     bool shown = false;
     QString title;
     QString text;
@@ -98,6 +102,7 @@ void clearText(EmbKeyboard* keyboard);
 
 // What a keyboard showed when it opened.
 struct KeyboardSeen {
+    std::shared_ptr<bool> watch;
     bool shown = false;
     QString title;
     QString text;
