@@ -339,12 +339,16 @@ private slots:
     {
         FormScreen screen;
         open(screen);
-        auto shot = screentest::whenModal<QMessageBox>([](QMessageBox* box) {
+        QStringList labels;
+        auto shot = screentest::whenModal<QMessageBox>([&labels](QMessageBox* box) {
+            labels = screentest::labelTexts(box);
             testkit::saveScreenshot(box, "notice-box");
             screentest::touch(box->button(QMessageBox::Ok));
         });
         screenkit::showNotice(&screen, QMessageBox::Information, "Troppo lungo.", {}, "Testo inserito");
         QVERIFY(*shot);
+        QVERIFY(labels.contains("Troppo lungo."));
+        QCOMPARE(screentest::buttonTexts(&screen), (QStringList{"Salva", "Reset", "Exit", "Altro"}));
         auto box = screentest::answerNextBox(QMessageBox::Ok);
         screenkit::showNotice(&screen, QMessageBox::Warning, "Installazione", "Nome dell'installazione già presente.");
         QVERIFY(box->shown);

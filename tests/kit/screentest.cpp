@@ -309,22 +309,22 @@ std::shared_ptr<KeyboardSeen> answerNextKeyboard(const QString& text, bool accep
     return seen;
 }
 
-QStringList labelTexts(QWidget* screen)
+namespace {
+
+template <class T>
+QStringList visibleTexts(QWidget* screen)
 {
     QStringList texts;
-    for (QLabel* label : screen->findChildren<QLabel*>())
-        if (label->isVisibleTo(screen))
-            texts << label->text();
+    for (T* widget : screen->findChildren<T*>())
+        if (widget->isVisibleTo(screen))
+            texts << widget->text();
     return texts;
 }
 
-QStringList buttonTexts(QWidget* screen)
-{
-    QStringList texts;
-    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>())
-        if (button->isVisibleTo(screen))
-            texts << button->text();
-    return texts;
-}
+}  // namespace
+
+QStringList labelTexts(QWidget* screen) { return visibleTexts<QLabel>(screen); }
+
+QStringList buttonTexts(QWidget* screen) { return visibleTexts<QAbstractButton>(screen); }
 
 }  // namespace screentest

@@ -121,13 +121,4 @@ QStringList buttonTexts(QWidget* screen);
 }  // namespace screentest
 
 // main() of a screen-test program: the test process, then the key lines.
-#define MERIDO_SCREEN_TEST_MAIN(TestClass)            \
-    int main(int argc, char** argv)                   \
-    {                                                 \
-        testkit::prepareTestProcess();                \
-        QApplication app(argc, argv);                 \
-        if (!screentest::openKeyLines())              \
-            return 1;                                 \
-        TestClass test;                               \
-        return QTest::qExec(&test, argc, argv);       \
-    }
+#define MERIDO_SCREEN_TEST_MAIN(TestClass) MERIDO_TEST_MAIN_WITH(TestClass, screentest::openKeyLines())
