@@ -25,6 +25,9 @@ public:
     QString stringEntered();
     QChar alphaToNumber(QChar letter);
     void receiptChildKey(QKeyEvent* key, bool ignore);
+    // One key, and the whole key block with the line edit.
+    QKeyPushButton* createNewKey(QString name);
+    QLayout* createKeyboard();
 
     // Names of the keys that are not characters, as written on them and
     // compared by the key logic (through the translator).
@@ -47,8 +50,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QKeyPushButton* createNewKey(QString name);
-    QLayout* createKeyboard();
     QKeyPushButton* key(const QString& name) const;
     void setLetters(bool keypad, bool upper);
     void highlightBefore(int cursor);
