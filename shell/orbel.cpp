@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "shell/infobar.h"
+#include "shell/screenkit.h"
 #include "shell/translator.h"
 
 #include <QGridLayout>
@@ -153,35 +154,28 @@ void Orbel::goToQuintorDebug() {}
 
 void Orbel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return) {
-        for (QPushButton* button : {systemButton, panelButton, stringButton, archivePanelButton,
-                                    archiveCompanyButton, archiveInstallationButton,
-                                    archiveMeasuresButton, usbButton})
-            if (button->hasFocus())
-                button->click();
-    } else {
-        moveFocusInColumns(event->key());
-    }
+    // Escape and every other key do nothing: the main window never closes.
+    screenkit::handleKey(this, keyTable(), event);
     QWidget::keyPressEvent(event);
 }
 
-// Up and Down move along the grid's column and wrap around.
-void Orbel::moveFocusInColumns(int key)
+screenkit::KeyTable Orbel::keyTable()
 {
+    screenkit::KeyTable keys;
+    for (QPushButton* button : {systemButton, panelButton, stringButton, archivePanelButton,
+                                archiveCompanyButton, archiveInstallationButton, archiveMeasuresButton,
+                                usbButton})
+        keys.onReturn.push_back({button, [button] { button->click(); }});
+    // Down walks each grid column and wraps around; Up the other way.
     const std::vector<std::vector<QPushButton*>> columns = {
         {systemButton, archivePanelButton, archiveCompanyButton},
         {panelButton, archiveMeasuresButton},
         {stringButton, archiveInstallationButton, usbButton},
     };
-    if (key != Qt::Key_Down && key != Qt::Key_Up)
-        return;
     for (const auto& column : columns) {
         const std::size_t n = column.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!column[i]->hasFocus())
-                continue;
-            column[key == Qt::Key_Down ? (i + 1) % n : (i + n - 1) % n]->setFocus();
-            return;
-        }
+        for (std::size_t i = 0; i < n; ++i)
+            keys.focusOrder.push_back({column[i], {column[(i + 1) % n]}, {column[(i + n - 1) % n]}});
     }
+    return keys;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/screenkit.h"
 #include "storage/config.h"
 
 #include <QWidget>
@@ -52,6 +53,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void moveFocusInColumns(int key);
+    screenkit::KeyTable keyTable();
     QPushButton* newMenuButton(QGridLayout* grid, int row, int column, const char* icon);
 };

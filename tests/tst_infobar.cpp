@@ -1,8 +1,9 @@
 // The status bar: clock, power icon, USB icon, and the low-battery lock-out.
 #include "shell/infobar.h"
+#include "sim/ad7795.h"
 #include "sim/devices.h"
 #include "sim/root.h"
-#include "tests/kit/testkit.h"
+#include "tests/kit/screentest.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -16,8 +17,23 @@
 
 namespace {
 
-// Battery voltages of the simulated converter for a level.
-void setBatteryLevel(int level);
+// A fresh root with its simulated converter, which gives the battery level.
+struct Instrument {
+    testkit::FreshRoot root;
+    sim::Ad7795 converter;
+    Instrument()
+    {
+        converter.open();
+        converter.start();
+    }
+    // Battery counts inside each level's band.
+    void setBatteryLevel(int level)
+    {
+        const int counts[] = {34000, 33000, 32500, 31500, 30500, 29500, 28500, 27000};
+        converter.setChannelCounts(BatteryChannel, counts[level]);
+    }
+    static constexpr int BatteryChannel = 5;
+};
 
 bool showsPicture(QLabel* label, const QString& resource)
 {
@@ -100,8 +116,8 @@ private slots:
 
     void constructionReadsClockModeAndUsb()
     {
-        testkit::FreshRoot root;
-        root.writeFile("/etc/merido.conf", "tclock = 2\n");
+        Instrument instrument;
+        instrument.root.writeFile("/etc/merido.conf", "tclock = 2\n");
         sim::installStubProgram("/usr/bin/checkmountusb.sh", "/dev/sda1 on /media/usb type vfat\n");
         Screen screen;
         QCOMPARE(screen.bar->objectName(), QString("InfoBar"));
@@ -118,7 +134,7 @@ private slots:
 
     void noStickNoUsbIcon()
     {
-        testkit::FreshRoot root;
+        Instrument instrument;
         Screen screen;
         QVERIFY(!screen.bar->usb);
         QVERIFY(showsPicture(screen.bar->usbLabel, {}));
@@ -127,9 +143,9 @@ private slots:
     // On battery the adapter icon stays for the first delay, then the level shows.
     void batteryIconAfterFirstDelay()
     {
-        testkit::FreshRoot root;
+        Instrument instrument;
         sim::setGpioLevel(sim::MainsNode, 0);
-        setBatteryLevel(2);
+        instrument.setBatteryLevel(2);
         Screen screen;
         QVERIFY(showsPicture(screen.bar->powerLabel, ":/icon/ac-adapter.png"));
         QTest::qWait(FirstDelayMs / 2);
@@ -153,8 +169,8 @@ private slots:
     void flatBatteryOnMains()
     {
         QFETCH(bool, unreadable);
-        testkit::FreshRoot root;
-        setBatteryLevel(7);
+        Instrument instrument;
+        instrument.setBatteryLevel(7);
         if (unreadable) {
             sim::setGpioLevel(sim::MainsNode, 0);
             sim::setNodeFailures(sim::MainsNode, "read");
@@ -169,10 +185,10 @@ private slots:
     // It runs a nested event loop, so the test acts from inside it.
     void lockOutUntilMainsReturns()
     {
-        testkit::FreshRoot root;
+        Instrument instrument;
         sim::setGpioLevel(sim::EnableNode, 0);
         sim::setGpioLevel(sim::MainsNode, 0);
-        setBatteryLevel(7);
+        instrument.setBatteryLevel(7);
         bool seen = false;
         whenLockOutOpens([&](DialogShutDown* lockOut, InfoBar* bar) {
             seen = true;
@@ -204,9 +220,9 @@ private slots:
     // Several status bars, one lock-out.
     void oneLockOutAtATime()
     {
-        testkit::FreshRoot root;
+        Instrument instrument;
         sim::setGpioLevel(sim::MainsNode, 0);
-        setBatteryLevel(7);
+        instrument.setBatteryLevel(7);
         std::size_t most = 0;
         whenLockOutOpens([&](DialogShutDown*, InfoBar*) {
             for (int i = 0; i < 30; ++i) {
@@ -241,5 +257,5 @@ private:
     }
 };
 
-MERIDO_TEST_MAIN(TestInfoBar)
+MERIDO_SCREEN_TEST_MAIN(TestInfoBar)
 #include "tst_infobar.moc"

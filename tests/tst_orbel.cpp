@@ -41,6 +41,9 @@ std::unique_ptr<Orbel> openWindow()
     loadTranslation(qTranslator, getFileTraslator(LANG_IT));
     auto window = std::make_unique<Orbel>(nullptr);
     QApplication::setActiveWindow(window.get());
+    // Maximised to the whole screen once the window is shown.
+    if (!QTest::qWaitFor([&] { return window->size() == QSize(480, 272); }, 1000))
+        qWarning("main window not maximised");
     return window;
 }
 
@@ -121,11 +124,11 @@ private slots:
     {
         testkit::FreshRoot root;
         auto window = openWindow();
-        screentest::pressKey(Qt::Key_Down);
+        QVERIFY(screentest::pressKey(Qt::Key_Down, window.get()));
         QTRY_VERIFY(window->archivePanelButton->hasFocus());
-        screentest::pressKey(Qt::Key_Up);
+        QVERIFY(screentest::pressKey(Qt::Key_Up, window.get()));
         QTRY_VERIFY(window->systemButton->hasFocus());
-        screentest::pressKey(Qt::Key_Escape);
+        QVERIFY(screentest::pressKey(Qt::Key_Escape, window.get()));
         QTest::qWait(50);
         QVERIFY(window->isVisible());
     }
@@ -137,7 +140,7 @@ private slots:
         window->usbButton->setFocus();
         QSignalSpy usb(window->usbButton, &QPushButton::clicked);
         QSignalSpy system(window->systemButton, &QPushButton::clicked);
-        screentest::pressKey(Qt::Key_Return);
+        QVERIFY(screentest::pressKey(Qt::Key_Return, window.get()));
         QTRY_COMPARE(usb.count(), 1);
         QTest::qWait(50);
         QCOMPARE(usb.count(), 1);
@@ -211,5 +214,5 @@ private slots:
     }
 };
 
-MERIDO_TEST_MAIN(TestOrbel)
+MERIDO_SCREEN_TEST_MAIN(TestOrbel)
 #include "tst_orbel.moc"
