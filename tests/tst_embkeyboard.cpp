@@ -38,7 +38,6 @@ const QString Letters = QStringLiteral("QWERTYUIOPASDFGHJKLZXCVBNM");
 class TestEmbKeyboard : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupApplicationLook(*qApp); }
 
     void keysHaveTheirNamesSizesAndFaces_data()
     {

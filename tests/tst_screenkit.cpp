@@ -107,7 +107,6 @@ QWidget* control(FormScreen& screen, const QString& which)
 class TestScreenKit : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupApplicationLook(*qApp); }
     void cleanup() { platform::setTimeScale(testkit::TimeScale); }
 
     // A touch opens the keyboard titled for the field with its text, on the

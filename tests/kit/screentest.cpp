@@ -1,5 +1,7 @@
 #include "tests/kit/screentest.h"
 
+#include "shell/startup.h"
+
 #include "embkeyboard/embkeyboard.h"
 #include "embkeyboard/gpiokeyboard.h"
 #include "embkeyboard/qkeypushbutton.h"
@@ -134,6 +136,12 @@ private:
 };
 
 }  // namespace
+
+bool prepareScreens()
+{
+    setupApplicationLook(*qApp);
+    return openKeyLines();
+}
 
 bool openKeyLines()
 {

@@ -120,5 +120,11 @@ QStringList buttonTexts(QWidget* screen);
 
 }  // namespace screentest
 
-// main() of a screen-test program: the test process, then the key lines.
-#define MERIDO_SCREEN_TEST_MAIN(TestClass) MERIDO_TEST_MAIN_WITH(TestClass, screentest::openKeyLines())
+namespace screentest {
+// The instrument's look (application font, no pointer) and the key lines.
+bool prepareScreens();
+}
+
+// main() of a screen-test program: the test process, then the screens' look
+// and the key lines.
+#define MERIDO_SCREEN_TEST_MAIN(TestClass) MERIDO_TEST_MAIN_WITH(TestClass, screentest::prepareScreens())
