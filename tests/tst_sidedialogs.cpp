@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "shell/infobar.h"
 #include "shell/orbel.h"
+#include "shell/translator.h"
 #include "tests/kit/screentest.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <limits>
 #include <memory>
 
@@ -92,10 +94,12 @@ private slots:
     void ageingDialogStart();
     void ageingEntries_data();
     void ageingEntries();
+    void ageingYearsInLetters();
     void ageingCancelledKeyboard();
     void ageingApplyStaysEnabled();
     void ageingResult_data();
     void ageingResult();
+    void shownInEnglish();
 
 private:
     std::unique_ptr<testkit::FreshRoot> root;
@@ -631,6 +635,25 @@ void TestSideDialogs::ageingEntries()
     }
 }
 
+void TestSideDialogs::ageingYearsInLetters()
+{
+    DialogDegrado ageing(opener.get(), MEA_PANEL);
+    ageing.show();
+    auto box = answerNextBox(QMessageBox::Ok);
+    auto typed = whenModal<EmbKeyboard>([](EmbKeyboard* keyboard) {
+        // The letters are under the keypad: back to them first.
+        touchKey(keyboard, QStringLiteral("ABC"));
+        typeText(keyboard, QStringLiteral("DUE"));
+        touchKey(keyboard, QString::fromLatin1(EmbKeyboard::EnterName));
+    });
+    touch(ageing.yearsEdit);
+    QVERIFY(*typed);
+    QVERIFY(box->shown);
+    QCOMPARE(box->informativeText, QStringLiteral("Numero non valido : DUE"));
+    QCOMPARE(ageing.yearsEdit->text(), QString());
+    QVERIFY(!ageing.applyButton->isEnabled());
+}
+
 void TestSideDialogs::ageingCancelledKeyboard()
 {
     DialogDegrado ageing(opener.get(), MEA_PANEL);
@@ -680,6 +703,44 @@ void TestSideDialogs::ageingResult()
     QCOMPARE(ageing->years, 0.0f);
     QCOMPARE(ageing->percent, 10.0f);
     delete ageing;
+}
+
+// The screens' own texts and the kit's messages they show, from the
+// translation of the configured language.
+void TestSideDialogs::shownInEnglish()
+{
+    QTranslator english;
+    QVERIFY(loadTranslation(&english, getFileTraslator(LANG_EN)));
+    qApp->installTranslator(&english);
+    {
+        DialogCollegamenti wiring(opener.get(), MEA_STRING);
+        QCOMPARE(wiring.continueButton->text(), QStringLiteral("Continue"));
+        DialogInfo info(opener.get(), DIALOG_STRING, QString());
+        QCOMPARE(info.windowTitle(), QStringLiteral("Save String Measures"));
+        QCOMPARE(buttonTexts(&info), QStringList({"Save", "Reset", "Exit"}));
+        DialogDatiElettrici data(opener.get(), true, MEA_PANEL, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0);
+        QCOMPARE(data.windowTitle(), QStringLiteral("Measured Electrical Data"));
+
+        info.show();
+        auto box = answerNextBox(QMessageBox::Ok);
+        auto keyboard = answerNextKeyboard(QStringLiteral("09:05:07"));
+        touch(info.timeEdit);
+        QCOMPARE(keyboard->title, QStringLiteral("Time"));
+        QCOMPARE(box->title, QStringLiteral("Entered text"));
+        QCOMPARE(box->text, QStringLiteral("Too long."));
+
+        DialogDegrado ageing(opener.get(), MEA_PANEL);
+        QCOMPARE(ageing.windowTitle(), QStringLiteral("Module Ageing"));
+        ageing.show();
+        box = answerNextBox(QMessageBox::Ok);
+        keyboard = answerNextKeyboard(QStringLiteral("-2"));
+        touch(ageing.yearsEdit);
+        QCOMPARE(keyboard->title, QStringLiteral("Module Ageing : Years"));
+        QCOMPARE(box->title, QStringLiteral("Ageing Years"));
+        QCOMPARE(box->informativeText, QStringLiteral("Invalid number : -2"));
+        testkit::saveScreenshot(&ageing, "degrado-en");
+    }
+    qApp->removeTranslator(&english);
 }
 
 MERIDO_SCREEN_TEST_MAIN(TestSideDialogs)
