@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/screenkit.h"
 
+class QDateTime;
 class QLineEdit;
 class QPushButton;
 
