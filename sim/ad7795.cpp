@@ -91,28 +91,20 @@ void Ad7795::close()
 
 void Ad7795::start()
 {
-    if (running.exchange(true))
-        return;
-    worker = std::thread([this] { serve(); });
+    loop.start([this] { serve(); });
 }
 
-void Ad7795::stop()
-{
-    running = false;
-    if (worker.joinable())
-        worker.join();
-}
+void Ad7795::stop() { loop.stop(); }
 
 void Ad7795::serveForever()
 {
-    running = true;
-    serve();
+    loop.runHere([this] { serve(); });
 }
 
 void Ad7795::serve()
 {
     std::vector<int> clients;
-    while (running) {
+    while (loop.running()) {
         std::vector<pollfd> watched{{listener, POLLIN, 0}};
         for (int client : clients)
             watched.push_back({client, POLLIN, 0});

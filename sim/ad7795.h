@@ -1,4 +1,5 @@
 #pragma once
+#include "sim/serveloop.h"
 #include "platform/spi.h"
 
 #include <atomic>
@@ -70,8 +71,7 @@ private:
 
     int listener = -1;
     std::string path;
-    std::thread worker;
-    std::atomic<bool> running{false};
+    ServeLoop loop;
 
     mutable std::mutex lock;
     double irradiance = 0.0;
