@@ -4,6 +4,7 @@
 #include "drivers/backlight.h"
 #include "drivers/powerdevice.h"
 #include "drivers/rfcomm.h"
+#include "measurement/dialogcollegamenti.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
@@ -143,8 +144,20 @@ void Orbel::applySettings(const _configParam& edited)
 
 // The settings screen is a later addition; applySettings is its path.
 void Orbel::goToSystemDialog() {}
-void Orbel::goToPanelIV() {}
-void Orbel::goToStringIV() {}
+void Orbel::goToPanelIV()
+{
+    if (!DialogCollegamenti::confirmWiring(this, MEA_PANEL))
+        return;
+    // Not built yet: the module measuring screen opens here.
+}
+
+void Orbel::goToStringIV()
+{
+    if (!DialogCollegamenti::confirmWiring(this, MEA_STRING))
+        return;
+    // Not built yet: the string measuring screen opens here.
+}
+
 void Orbel::goToArchivePanel() {}
 void Orbel::goToArchiveCompany() {}
 void Orbel::goToArchiveInstallation() {}

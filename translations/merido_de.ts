@@ -48,4 +48,152 @@ Firmen</translation>
         <translation>Quintor</translation>
     </message>
 </context>
+<context>
+    <name>DialogCollegamenti</name>
+    <message>
+        <source>Continua</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfo</name>
+    <message>
+        <source>Salvataggio Misure Modulo</source>
+        <translation>Modulmessungen speichern</translation>
+    </message>
+    <message>
+        <source>Salvataggio Misure Stringhe</source>
+        <translation>Strangmessungen speichern</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Eingegebener Text</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDatiElettrici</name>
+    <message>
+        <source>Dati Elettrici Misurati</source>
+        <translation>Gemessene elektrische Daten</translation>
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>FF</source>
+        <translation>FF</translation>
+    </message>
+    <message>
+        <source>DPmax</source>
+        <translation>DPmax</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDegrado</name>
+    <message>
+        <source>Degrado Modulo</source>
+        <translation>Moduldegradation</translation>
+    </message>
+    <message>
+        <source>Degrado Stringa</source>
+        <translation>Strangdegradation</translation>
+    </message>
+    <message>
+        <source>Anni : </source>
+        <translation>Jahre : </translation>
+    </message>
+    <message>
+        <source>Degrado : </source>
+        <translation>Degradation : </translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Non Applicare</source>
+        <translation>Nicht anwenden</translation>
+    </message>
+    <message>
+        <source>Degrado Modulo : Anni</source>
+        <translation>Moduldegradation : Jahre</translation>
+    </message>
+    <message>
+        <source>Degrado Modulo : Degrado %</source>
+        <translation>Moduldegradation : Degradation %</translation>
+    </message>
+    <message>
+        <source>Degrado Anni</source>
+        <translation>Degradation Jahre</translation>
+    </message>
+    <message>
+        <source>Degrado Percentuale</source>
+        <translation>Degradation Prozent</translation>
+    </message>
+    <message>
+        <source>Numero non valido : </source>
+        <translation>Ungültige Zahl : </translation>
+    </message>
+</context>
 </TS>

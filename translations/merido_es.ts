@@ -48,4 +48,152 @@ Empresas</translation>
         <translation>Quintor</translation>
     </message>
 </context>
+<context>
+    <name>DialogCollegamenti</name>
+    <message>
+        <source>Continua</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfo</name>
+    <message>
+        <source>Salvataggio Misure Modulo</source>
+        <translation>Guardar Medidas Módulo</translation>
+    </message>
+    <message>
+        <source>Salvataggio Misure Stringhe</source>
+        <translation>Guardar Medidas Cadenas</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Texto introducido</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Demasiado largo.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDatiElettrici</name>
+    <message>
+        <source>Dati Elettrici Misurati</source>
+        <translation>Datos Eléctricos Medidos</translation>
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>FF</source>
+        <translation>FF</translation>
+    </message>
+    <message>
+        <source>DPmax</source>
+        <translation>DPmax</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDegrado</name>
+    <message>
+        <source>Degrado Modulo</source>
+        <translation>Degradación Módulo</translation>
+    </message>
+    <message>
+        <source>Degrado Stringa</source>
+        <translation>Degradación Cadena</translation>
+    </message>
+    <message>
+        <source>Anni : </source>
+        <translation>Años : </translation>
+    </message>
+    <message>
+        <source>Degrado : </source>
+        <translation>Degradación : </translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Non Applicare</source>
+        <translation>No aplicar</translation>
+    </message>
+    <message>
+        <source>Degrado Modulo : Anni</source>
+        <translation>Degradación Módulo : Años</translation>
+    </message>
+    <message>
+        <source>Degrado Modulo : Degrado %</source>
+        <translation>Degradación Módulo : Degradación %</translation>
+    </message>
+    <message>
+        <source>Degrado Anni</source>
+        <translation>Degradación Años</translation>
+    </message>
+    <message>
+        <source>Degrado Percentuale</source>
+        <translation>Degradación Porcentaje</translation>
+    </message>
+    <message>
+        <source>Numero non valido : </source>
+        <translation>Número no válido : </translation>
+    </message>
+</context>
 </TS>
