@@ -2,100 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
-    <name>Orbel</name>
-    <message>
-        <source>Sistema</source>
-        <translation>Sistema</translation>
-    </message>
-    <message>
-        <source>Modulo</source>
-        <translation>Módulo</translation>
-    </message>
-    <message>
-        <source>Stringa</source>
-        <translation>Cadena</translation>
-    </message>
-    <message>
-        <source>Archivio
-Moduli</source>
-        <translation>Archivo
-Módulos</translation>
-    </message>
-    <message>
-        <source>Archivio
-Misure</source>
-        <translation>Archivo
-Medidas</translation>
-    </message>
-    <message>
-        <source>Archivio
-Installazioni</source>
-        <translation>Archivo
-Instalaciones</translation>
-    </message>
-    <message>
-        <source>Archivio
-Aziende</source>
-        <translation>Archivo
-Empresas</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Quintor</source>
-        <translation>Quintor</translation>
-    </message>
-</context>
-<context>
     <name>DialogCollegamenti</name>
     <message>
         <source>Continua</source>
         <translation>Continuar</translation>
-    </message>
-</context>
-<context>
-    <name>DialogInfo</name>
-    <message>
-        <source>Salvataggio Misure Modulo</source>
-        <translation>Guardar Medidas Módulo</translation>
-    </message>
-    <message>
-        <source>Salvataggio Misure Stringhe</source>
-        <translation>Guardar Medidas Cadenas</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Ora</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Commento</source>
-        <translation>Comentario</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Testo inserito</source>
-        <translation>Texto introducido</translation>
-    </message>
-    <message>
-        <source>Troppo lungo.</source>
-        <translation>Demasiado largo.</translation>
     </message>
 </context>
 <context>
@@ -190,6 +100,176 @@ Empresas</translation>
     <message>
         <source>Degrado Percentuale</source>
         <translation>Degradación Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfo</name>
+    <message>
+        <source>Salvataggio Misure Modulo</source>
+        <translation>Guardar Medidas Módulo</translation>
+    </message>
+    <message>
+        <source>Salvataggio Misure Stringhe</source>
+        <translation>Guardar Medidas Cadenas</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>DialogShutDown</name>
+    <message>
+        <source>Batteria</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Batteria Insufficiente.</source>
+        <translation>Batería baja.</translation>
+    </message>
+    <message>
+        <source>Ricaricare la batteria.</source>
+        <translation>Recargue la batería.</translation>
+    </message>
+</context>
+<context>
+    <name>EmbKeyboard</name>
+    <message>
+        <source>ESC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.?123</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orbel</name>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Cadena</translation>
+    </message>
+    <message>
+        <source>Archivio
+Moduli</source>
+        <translation>Archivo
+Módulos</translation>
+    </message>
+    <message>
+        <source>Archivio
+Misure</source>
+        <translation>Archivo
+Medidas</translation>
+    </message>
+    <message>
+        <source>Archivio
+Installazioni</source>
+        <translation>Archivo
+Instalaciones</translation>
+    </message>
+    <message>
+        <source>Archivio
+Aziende</source>
+        <translation>Archivo
+Empresas</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Quintor</source>
+        <translation>Quintor</translation>
+    </message>
+</context>
+<context>
+    <name>Plotter</name>
+    <message>
+        <source>Misure</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>STC</source>
+        <translation>STC</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OPC</source>
+        <translation>OPC</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDialog</name>
+    <message>
+        <source>Conferma?</source>
+        <translation>¿Confirmar?</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Texto introducido</translation>
     </message>
     <message>
         <source>Numero non valido : </source>

@@ -2,100 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
-    <name>Orbel</name>
-    <message>
-        <source>Sistema</source>
-        <translation>Système</translation>
-    </message>
-    <message>
-        <source>Modulo</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Stringa</source>
-        <translation>Chaîne</translation>
-    </message>
-    <message>
-        <source>Archivio
-Moduli</source>
-        <translation>Archive
-Modules</translation>
-    </message>
-    <message>
-        <source>Archivio
-Misure</source>
-        <translation>Archive
-Mesures</translation>
-    </message>
-    <message>
-        <source>Archivio
-Installazioni</source>
-        <translation>Archive
-Installations</translation>
-    </message>
-    <message>
-        <source>Archivio
-Aziende</source>
-        <translation>Archive
-Sociétés</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Quintor</source>
-        <translation>Quintor</translation>
-    </message>
-</context>
-<context>
     <name>DialogCollegamenti</name>
     <message>
         <source>Continua</source>
         <translation>Continuer</translation>
-    </message>
-</context>
-<context>
-    <name>DialogInfo</name>
-    <message>
-        <source>Salvataggio Misure Modulo</source>
-        <translation>Enregistrement Mesures Module</translation>
-    </message>
-    <message>
-        <source>Salvataggio Misure Stringhe</source>
-        <translation>Enregistrement Mesures Chaînes</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Ora</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Commento</source>
-        <translation>Commentaire</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sortie</translation>
-    </message>
-    <message>
-        <source>Testo inserito</source>
-        <translation>Texte saisi</translation>
-    </message>
-    <message>
-        <source>Troppo lungo.</source>
-        <translation>Trop long.</translation>
     </message>
 </context>
 <context>
@@ -190,6 +100,176 @@ Sociétés</translation>
     <message>
         <source>Degrado Percentuale</source>
         <translation>Dégradation Pourcentage</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfo</name>
+    <message>
+        <source>Salvataggio Misure Modulo</source>
+        <translation>Enregistrement Mesures Module</translation>
+    </message>
+    <message>
+        <source>Salvataggio Misure Stringhe</source>
+        <translation>Enregistrement Mesures Chaînes</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>DialogShutDown</name>
+    <message>
+        <source>Batteria</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Batteria Insufficiente.</source>
+        <translation>Batterie faible.</translation>
+    </message>
+    <message>
+        <source>Ricaricare la batteria.</source>
+        <translation>Rechargez la batterie.</translation>
+    </message>
+</context>
+<context>
+    <name>EmbKeyboard</name>
+    <message>
+        <source>ESC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.?123</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orbel</name>
+    <message>
+        <source>Sistema</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Archivio
+Moduli</source>
+        <translation>Archive
+Modules</translation>
+    </message>
+    <message>
+        <source>Archivio
+Misure</source>
+        <translation>Archive
+Mesures</translation>
+    </message>
+    <message>
+        <source>Archivio
+Installazioni</source>
+        <translation>Archive
+Installations</translation>
+    </message>
+    <message>
+        <source>Archivio
+Aziende</source>
+        <translation>Archive
+Sociétés</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Quintor</source>
+        <translation>Quintor</translation>
+    </message>
+</context>
+<context>
+    <name>Plotter</name>
+    <message>
+        <source>Misure</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>STC</source>
+        <translation>STC</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OPC</source>
+        <translation>OPC</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDialog</name>
+    <message>
+        <source>Conferma?</source>
+        <translation>Confirmer ?</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Trop long.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Texte saisi</translation>
     </message>
     <message>
         <source>Numero non valido : </source>
