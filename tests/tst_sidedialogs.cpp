@@ -641,8 +641,7 @@ void TestSideDialogs::ageingYearsInLetters()
     ageing.show();
     auto box = answerNextBox(QMessageBox::Ok);
     auto typed = whenModal<EmbKeyboard>([](EmbKeyboard* keyboard) {
-        // The letters are under the keypad: back to them first.
-        touchKey(keyboard, QStringLiteral("ABC"));
+        // The letters are under the keypad: typeText goes back to them.
         typeText(keyboard, QStringLiteral("DUE"));
         touchKey(keyboard, QString::fromLatin1(EmbKeyboard::EnterName));
     });

@@ -276,17 +276,28 @@ bool touchKey(EmbKeyboard* keyboard, const QString& label)
 bool typeText(EmbKeyboard* keyboard, const QString& text)
 {
     const QString modeKey = QString::fromLatin1(EmbKeyboard::KeyPadName);
+    // Only a key that shows the character types it (a letter key shows its
+    // keypad symbol in keypad mode).
+    auto touchShown = [keyboard](const QString& label) {
+        const QList<QKeyPushButton*> keys = keyboard->findChildren<QKeyPushButton*>();
+        for (QKeyPushButton* key : keys)
+            if (key->text() == label && key->isEnabled()) {
+                touch(key);
+                return true;
+            }
+        return false;
+    };
     for (QChar character : text) {
         const QString label(character);
         // Up to three modes: the keypad, and the letters in either case.
-        bool typed = touchKey(keyboard, label);
+        bool typed = touchShown(label);
         for (int attempt = 0; !typed && attempt < 3; ++attempt) {
             bool keypadShown = keyOf(keyboard, modeKey)->text() != EmbKeyboard::tr(EmbKeyboard::KeyPadName);
             if (keypadShown || !character.isLetter())
                 touchKey(keyboard, modeKey);
             else
                 touchKey(keyboard, QString::fromLatin1(EmbKeyboard::CapsName));
-            typed = touchKey(keyboard, label);
+            typed = touchShown(label);
         }
         if (!typed)
             return false;
