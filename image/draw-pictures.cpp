@@ -197,16 +197,16 @@ void drawIcons()
     save("battery-alert.png", bar, [](QPainter& p) { battery(p, 0.08, QColor(230, 50, 30), true); });
     save("battery-empty.png", bar, [](QPainter& p) { battery(p, 0.0, QColor(230, 50, 30), false); });
     save("ac-adapter.png", bar, [](QPainter& p) {
-        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(1, 9), QPointF(12, 9));
         p.setBrush(QColor(240, 200, 40));
-        p.setPen(QPen(Qt::white, 1.5));
+        p.setPen(QPen(Ink, 1.5));
         p.drawRoundedRect(QRectF(12, 3, 12, 12), 2, 2);
-        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Ink, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(24, 6), QPointF(33, 6));
         p.drawLine(QPointF(24, 12), QPointF(33, 12));
     });
-    save("usb-info.png", QSize(18, 18), [](QPainter& p) { usbSymbol(p, QRectF(0, 0, 18, 18), Qt::white, 3.5); });
+    save("usb-info.png", QSize(18, 18), [](QPainter& p) { usbSymbol(p, QRectF(0, 0, 18, 18), Ink, 3.5); });
     save("alert-big.png", QSize(64, 64), [](QPainter& p) {
         QPolygonF triangle{QPointF(32, 4), QPointF(61, 58), QPointF(3, 58)};
         p.setPen(QPen(QColor(120, 20, 10), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
