@@ -25,25 +25,24 @@ SerialPort::~SerialPort()
     ::close(fd);
 }
 
-int SerialPort::settingSerialPort()
+int applyLineSettings(int fd, termios* found, termios* applied, const LineSettings& settings)
 {
-    tcgetattr(fd, &oldTermios);
-    tcgetattr(fd, &newTermios);
-    cfsetispeed(&newTermios, B9600);
-    cfsetospeed(&newTermios, B9600);
-    newTermios.c_cflag &= ~CSIZE;
-    newTermios.c_cflag |= CS8 | CREAD | CLOCAL | PARODD;
-    newTermios.c_cflag &= ~(PARENB | CRTSCTS);
-    newTermios.c_lflag &= ~(ICANON | ECHO);
-    newTermios.c_iflag = IGNBRK;
-    newTermios.c_oflag = 0;
-    newTermios.c_cc[VMIN] = 1;
-    newTermios.c_cc[VTIME] = 5;
+    tcgetattr(fd, found);
+    tcgetattr(fd, applied);
+    cfsetispeed(applied, settings.speed);
+    cfsetospeed(applied, settings.speed);
+    applied->c_cflag &= ~settings.cflagClear;
+    applied->c_cflag |= settings.cflagSet;
+    applied->c_lflag &= ~settings.lflagClear;
+    applied->c_iflag = IGNBRK;
+    applied->c_oflag = 0;
+    applied->c_cc[VMIN] = 1;
+    applied->c_cc[VTIME] = 5;
     tcflush(fd, TCIFLUSH);
-    return tcsetattr(fd, TCSANOW, &newTermios);
+    return tcsetattr(fd, TCSANOW, applied);
 }
 
-int SerialPort::writeSerialPort(const char* text)
+int writeLineText(int fd, const char* text)
 {
     if (fd < 0)
         return -1;
@@ -52,10 +51,8 @@ int SerialPort::writeSerialPort(const char* text)
     return written == static_cast<ssize_t>(size) ? static_cast<int>(size) : -1;
 }
 
-int SerialPort::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs)
+bool waitForBytes(int fd, unsigned int timeoutMs)
 {
-    if (fd < 0)
-        return -1;
     unsigned int wait = platform::scaledMs(timeoutMs);
     timeval timeout;
     timeout.tv_sec = wait / 1000;
@@ -63,11 +60,29 @@ int SerialPort::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(fd, &readable);
-    if (select(fd + 1, &readable, nullptr, nullptr, &timeout) <= 0)
-        return -1;
+    return select(fd + 1, &readable, nullptr, nullptr, &timeout) > 0;
+}
+
+int readLineChunk(int fd, char* chunk)
+{
     ssize_t got = ::read(fd, chunk, SERIAL_CHUNK_READ);
     chunk[got > 0 ? got : 0] = '\0';
-    *n = static_cast<int>(got);
+    return static_cast<int>(got);
+}
+
+int SerialPort::settingSerialPort()
+{
+    const LineSettings power{B9600, CSIZE | PARENB | CRTSCTS, CS8 | CREAD | CLOCAL | PARODD, ICANON | ECHO};
+    return applyLineSettings(fd, &oldTermios, &newTermios, power);
+}
+
+int SerialPort::writeSerialPort(const char* text) { return writeLineText(fd, text); }
+
+int SerialPort::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs)
+{
+    if (fd < 0 || !waitForBytes(fd, timeoutMs))
+        return -1;
+    *n = readLineChunk(fd, chunk);
     return *n;
 }
 

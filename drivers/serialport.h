@@ -10,6 +10,27 @@ class QProgressDialog;
 #define SERIAL_CHUNK_READ 127
 #define SERIAL_REPLY_SIZE 16384
 
+// What the instrument's serial lines set up alike: c_iflag exactly IGNBRK,
+// c_oflag 0, VMIN 1, VTIME 5, input flushed, applied at once. The rest of
+// the line's settings start from what the line holds.
+struct LineSettings {
+    speed_t speed;
+    tcflag_t cflagClear;
+    tcflag_t cflagSet;
+    tcflag_t lflagClear;
+};
+// Reads the line's settings into *found and *applied, changes *applied and
+// sets it; tcsetattr's result.
+int applyLineSettings(int fd, termios* found, termios* applied, const LineSettings& settings);
+// The whole text in one write: its length, or -1 (also when fd is negative).
+int writeLineText(int fd, const char* text);
+// Waits at most timeoutMs (through the time scale) for bytes; false on
+// time-out or failure.
+bool waitForBytes(int fd, unsigned int timeoutMs);
+// Reads at most SERIAL_CHUNK_READ bytes into chunk and terminates them; the
+// read's result.
+int readLineChunk(int fd, char* chunk);
+
 // One exchange with the power board: write a command, collect the reply
 // until the line stays silent for the time-out, take off the closing
 // "ERROR %d\r" status line and hand back the text that follows the board's

@@ -1,5 +1,5 @@
-// Draws the pictures of the resource tree that are ours: the main-menu and
-// status-bar icons and the splash picture. Not part of the build; run
+// Draws the pictures of the resource tree that are ours: the main-menu,
+// status-bar and keyboard icons and the splash picture. Not part of the build; run
 //   cmake --build build --target merido-pictures && build/image/merido-pictures .
 // from the source tree to draw them again.
 #include <QDir>
@@ -217,6 +217,45 @@ void drawIcons()
     });
 }
 
+// The icon keys of the on-screen keyboard: dark strokes for a light key face.
+void drawKeyIcons()
+{
+    const auto pen = [](QPainter& p, double width) {
+        p.setPen(QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+    };
+    save("backspace.png", QSize(32, 16), [&](QPainter& p) {
+        pen(p, 1.5);
+        p.drawPolygon(QPolygonF{QPointF(2, 8), QPointF(9, 1.5), QPointF(30, 1.5), QPointF(30, 14.5), QPointF(9, 14.5)});
+        p.drawLine(QPointF(15, 5), QPointF(22, 11));
+        p.drawLine(QPointF(22, 5), QPointF(15, 11));
+    });
+    save("capslock.png", QSize(16, 16), [&](QPainter& p) {
+        pen(p, 1.5);
+        p.drawPolygon(QPolygonF{QPointF(8, 1.5), QPointF(14.5, 8), QPointF(11, 8), QPointF(11, 11), QPointF(5, 11),
+                                QPointF(5, 8), QPointF(1.5, 8)});
+        p.drawLine(QPointF(5, 14), QPointF(11, 14));
+    });
+    save("enter.png", QSize(32, 32), [&](QPainter& p) {
+        pen(p, 2.5);
+        p.drawPolyline(QPolygonF{QPointF(26, 6), QPointF(26, 20), QPointF(8, 20)});
+        p.setBrush(Ink);
+        p.drawPolygon(QPolygonF{QPointF(4, 20), QPointF(11, 14), QPointF(11, 26)});
+    });
+    const auto arrow = [&](QPainter& p, bool left) {
+        if (left) {
+            p.translate(16, 0);
+            p.scale(-1, 1);
+        }
+        pen(p, 2);
+        p.drawLine(QPointF(2, 8), QPointF(12, 8));
+        p.setBrush(Ink);
+        p.drawPolygon(QPolygonF{QPointF(14.5, 8), QPointF(9, 3), QPointF(9, 13)});
+    };
+    save("left.png", QSize(16, 16), [&](QPainter& p) { arrow(p, true); });
+    save("right.png", QSize(16, 16), [&](QPainter& p) { arrow(p, false); });
+}
+
 void drawSplash()
 {
     QImage img(480, 272, QImage::Format_RGB32);
@@ -274,6 +313,7 @@ int main(int argc, char** argv)
     target = source + "/icon";
     QDir().mkpath(target);
     drawIcons();
+    drawKeyIcons();
     target = source;
     drawSplash();
     return 0;

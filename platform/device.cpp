@@ -66,6 +66,9 @@ std::string hex(unsigned long value)
 
 int simulatedIoctl(const std::string& path, unsigned long request, void* arg, unsigned long value)
 {
+    // A node that went away answers nothing, as a removed device would.
+    if (::access(path.c_str(), F_OK) != 0)
+        return fail(ENODEV);
     NodeState state = loadState(path);
     switch (request) {
     case GpioSetInput:

@@ -1,45 +1,79 @@
 #include "shell/orbel.h"
 
+#include "drivers/ad7795.h"
 #include "drivers/backlight.h"
+#include "drivers/powerdevice.h"
+#include "drivers/rfcomm.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
+#include "shell/infobar.h"
+#include "shell/screenkit.h"
+#include "shell/translator.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 Orbel::Orbel(QWidget* parent)
     : QWidget(parent, platform::FullScreenFlags), versionMajor(0), versionMinor(0), versionProto(0)
 {
     readConfigFile(&config);
 
+    setGforPyrano(config.cpyar);
+    setKforPyrano(config.kpyra);
+    platform::sleepUs(500);
+    init_ad7795();
+    platform::sleepUs(500);
+    setGforPyrano(config.cpyar);
     platform::sleepUs(500);
     monitor_pwm_set_default();
     platform::sleepUs(500);
     monitor_set_value(config.bright);
 
+    infoBar = new InfoBar(this);
+    infoBar->setTitle(QStringLiteral("MERIDO"));
+
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
+    systemButton = newMenuButton(grid, 0, 0, ":/icon/control-center2.png");
+    panelButton = newMenuButton(grid, 0, 1, ":/icon/pannello.png");
+    stringButton = newMenuButton(grid, 0, 2, ":/icon/stringa.png");
+    archivePanelButton = newMenuButton(grid, 1, 0, ":/icon/archivePanel.png");
+    archiveMeasuresButton = newMenuButton(grid, 1, 1, ":/icon/archiveMeasure.png");
+    archiveInstallationButton = newMenuButton(grid, 1, 2, ":/icon/archiveImpianti.png");
+    archiveCompanyButton = newMenuButton(grid, 2, 0, ":/icon/archiveImpianti.png");
+    usbButton = newMenuButton(grid, 2, 2, ":/icon/usb-port.png");
+    // Built but never placed, shown or connected: the service menu is out of reach.
+    serviceButton = new QPushButton;
+    serviceButton->setFlat(true);
+    serviceButton->setIcon(QIcon(QStringLiteral(":/icon/zodrik.png")));
+    serviceButton->setIconSize(QSize(48, 48));
+    translateUi();
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(infoBar);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
     layout->addStretch();
     layout->addLayout(grid);
     layout->addStretch();
 
-    systemButton = newMenuButton(grid, 0, 0);
-    panelButton = newMenuButton(grid, 0, 1);
-    stringButton = newMenuButton(grid, 0, 2);
-    archivePanelButton = newMenuButton(grid, 1, 0);
-    archiveMeasuresButton = newMenuButton(grid, 1, 1);
-    archiveInstallationButton = newMenuButton(grid, 1, 2);
-    archiveCompanyButton = newMenuButton(grid, 2, 0);
-    usbButton = newMenuButton(grid, 2, 2);
-    serviceButton = new QPushButton;
-    serviceButton->setFlat(true);
-    translateUi();
-
     platform::runProgram("/home/devov");
+
+    connect(systemButton, &QPushButton::clicked, this, &Orbel::goToSystemDialog);
+    connect(panelButton, &QPushButton::clicked, this, &Orbel::goToPanelIV);
+    connect(stringButton, &QPushButton::clicked, this, &Orbel::goToStringIV);
+    connect(archivePanelButton, &QPushButton::clicked, this, &Orbel::goToArchivePanel);
+    connect(archiveMeasuresButton, &QPushButton::clicked, this, &Orbel::goToArchiveMeasures);
+    connect(archiveInstallationButton, &QPushButton::clicked, this, &Orbel::goToArchiveInstallation);
+    connect(archiveCompanyButton, &QPushButton::clicked, this, &Orbel::goToArchiveCompany);
+    connect(usbButton, &QPushButton::clicked, this, &Orbel::goToUsbDialog);
 
     systemButton->setFocus();
     showMaximized();
@@ -47,10 +81,11 @@ Orbel::Orbel(QWidget* parent)
 
 Orbel::~Orbel() { delete serviceButton; }
 
-QPushButton* Orbel::newMenuButton(QGridLayout* grid, int row, int column)
+QPushButton* Orbel::newMenuButton(QGridLayout* grid, int row, int column, const char* icon)
 {
     auto* button = new QPushButton(this);
     button->setFlat(true);
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(48, 48));
     grid->addWidget(button, row, column);
     return button;
@@ -67,4 +102,80 @@ void Orbel::translateUi()
     archiveCompanyButton->setText(tr("Archivio\nAziende"));
     usbButton->setText(tr("USB"));
     serviceButton->setText(tr("Quintor"));
+}
+
+void Orbel::readPowerDeviceVersion()
+{
+    auto* device = new PowerDevice;
+    auto copyVersion = [&] {
+        device->getVersion();
+        versionMajor = device->versionMajor;
+        versionMinor = device->versionMinor;
+        versionProto = device->versionProto;
+    };
+    copyVersion();
+    if (versionMajor == 0 && versionMinor == 0)
+        copyVersion();
+    delete device;
+}
+
+void Orbel::applySettings(const _configParam& edited)
+{
+    config.sn = edited.sn;
+    config.tclock = edited.tclock;
+    config.lang = edited.lang;
+    config.cpyar = edited.cpyar;
+    config.irrmin = edited.irrmin;
+    config.utemp = edited.utemp;
+    config.tprobe = edited.tprobe;
+    config.remote = edited.remote;
+    config.bright = edited.bright;
+    std::memcpy(config.bluemac, edited.bluemac, sizeof config.bluemac);
+    std::memcpy(config.bluename, edited.bluename, sizeof config.bluename);
+
+    loadTranslation(qTranslator, getFileTraslator(config.lang));
+    translateUi();
+    saveConfigFile(config);
+    createBlueRFCOMM(config.bluemac, config.bluename);
+    setGforPyrano(config.cpyar);
+    infoBar->chooseDisplayClock(static_cast<_displayClock>(config.tclock));
+}
+
+// The settings screen is a later addition; applySettings is its path.
+void Orbel::goToSystemDialog() {}
+void Orbel::goToPanelIV() {}
+void Orbel::goToStringIV() {}
+void Orbel::goToArchivePanel() {}
+void Orbel::goToArchiveCompany() {}
+void Orbel::goToArchiveInstallation() {}
+void Orbel::goToArchiveMeasures() {}
+void Orbel::goToUsbDialog() {}
+void Orbel::goToQuintorDebug() {}
+
+void Orbel::keyPressEvent(QKeyEvent* event)
+{
+    // Escape and every other key do nothing: the main window never closes.
+    screenkit::handleKey(this, keyTable(), event);
+    QWidget::keyPressEvent(event);
+}
+
+screenkit::KeyTable Orbel::keyTable()
+{
+    screenkit::KeyTable keys;
+    for (QPushButton* button : {systemButton, panelButton, stringButton, archivePanelButton,
+                                archiveCompanyButton, archiveInstallationButton, archiveMeasuresButton,
+                                usbButton})
+        keys.onReturn.push_back({button, [button] { button->click(); }});
+    // Down walks each grid column and wraps around; Up the other way.
+    const std::vector<std::vector<QPushButton*>> columns = {
+        {systemButton, archivePanelButton, archiveCompanyButton},
+        {panelButton, archiveMeasuresButton},
+        {stringButton, archiveInstallationButton, usbButton},
+    };
+    for (const auto& column : columns) {
+        const std::size_t n = column.size();
+        for (std::size_t i = 0; i < n; ++i)
+            keys.focusOrder.push_back({column[i], {column[(i + 1) % n]}, {column[(i + n - 1) % n]}});
+    }
+    return keys;
 }

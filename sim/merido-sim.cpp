@@ -2,9 +2,12 @@
 // a child process.
 //   merido-sim make-root DIR    lay out a fresh instrument root in DIR
 //   merido-sim serve --check    exit 0: serving is there
-//   merido-sim serve ROOT       serve the simulated peers of ROOT's serial
-//                               lines until SIGINT or SIGTERM
+//   merido-sim serve ROOT       serve the simulated devices of ROOT (power
+//                               board, AD7795, remote unit on "/dev/ttyUSB0"
+//                               and "/dev/rfcomm0") until SIGINT or SIGTERM
+#include "sim/ad7795.h"
 #include "sim/powerboard.h"
+#include "sim/remoteunit.h"
 #include "sim/root.h"
 
 #include <QCoreApplication>
@@ -48,6 +51,27 @@ int serve(const char* root)
         return 1;
     }
     powerBoard.start();
+
+    // The local probes on "/dev/spidev0.0": a clear day, a charged battery.
+    sim::Ad7795 converter;
+    converter.setIrradiance(850.0);
+    converter.setProbeTemperature(25.0);
+    converter.setBatteryVolts(8.4);
+    if (!converter.open("/dev/spidev0.0")) {
+        std::fprintf(stderr, "merido-sim: cannot open the converter's bus\n");
+        return 1;
+    }
+    converter.start();
+
+    // The remote sensor unit, behind the USB adapter and over Bluetooth.
+    sim::RemoteUnitPeer usbUnit;
+    sim::RemoteUnitPeer bluetoothUnit;
+    if (!usbUnit.open("/dev/ttyUSB0") || !bluetoothUnit.open("/dev/rfcomm0")) {
+        std::fprintf(stderr, "merido-sim: cannot open the remote unit's lines\n");
+        return 1;
+    }
+    usbUnit.start();
+    bluetoothUnit.start();
 
     waitForEnd(end);
     return 0;

@@ -65,22 +65,14 @@ void PtyPeer::close()
 
 void PtyPeer::start()
 {
-    if (running.exchange(true))
-        return;
-    worker = std::thread([this] { serve(); });
+    loop.start([this] { serve(); });
 }
 
-void PtyPeer::stop()
-{
-    running = false;
-    if (worker.joinable())
-        worker.join();
-}
+void PtyPeer::stop() { loop.stop(); }
 
 void PtyPeer::serveForever()
 {
-    running = true;
-    serve();
+    loop.runHere([this] { serve(); });
 }
 
 std::string PtyPeer::received() const
@@ -121,7 +113,7 @@ void PtyPeer::send(const std::string& bytes, size_t chunk, int gapMs)
 void PtyPeer::serve()
 {
     char buffer[512];
-    while (running) {
+    while (loop.running()) {
         pollfd p{master, POLLIN, 0};
         int ready = poll(&p, 1, 50);
         if (ready <= 0 || !(p.revents & POLLIN))

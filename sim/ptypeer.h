@@ -1,4 +1,5 @@
 #pragma once
+#include "sim/serveloop.h"
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -43,8 +44,7 @@ private:
     int master = -1;
     int slave = -1;  // kept open so the line survives the driver's close
     std::string link;
-    std::thread worker;
-    std::atomic<bool> running{false};
+    sim::ServeLoop loop;
     mutable std::mutex lock;
     std::string log;
 };

@@ -53,7 +53,7 @@ std::string programLog()
 bool createInstrumentRoot(const std::string& dir)
 {
     QDir root(QString::fromStdString(dir));
-    for (const char* sub : {"meridodata", "etc/flang", "dev/gpio", "var/log", "tmp", "bin", "sbin",
+    for (const char* sub : {"meridodata", "etc/flang", "etc/bluetooth", "dev/gpio", "var/log", "tmp", "bin", "sbin",
                             "usr/bin", "usr/sbin", "home"})
         if (!root.mkpath(QString::fromLatin1(sub)))
             return false;

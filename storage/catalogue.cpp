@@ -422,7 +422,8 @@ _listModel* readListModelPanel(const char* brandDir)
         return nullptr;
     _listModel* list = nullptr;
     walkCurrentDir(COUNT_FILES, [&](const char* name, bool isFile) {
-        if (isFile && std::strcmp(name, BrandNameFile) != 0)
+        // A temporary file that a power cut left behind is no model.
+        if (isFile && name[0] != '.' && std::strcmp(name, BrandNameFile) != 0)
             list = addModelNode(list, name);
     });
     return list;

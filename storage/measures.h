@@ -5,7 +5,6 @@
 class QWidget;
 
 // Every value other than MEA_STRING acts as MEA_PANEL.
-// Every value other than MEA_STRING acts as MEA_PANEL.
 enum _meaType : int { MEA_PANEL = 0, MEA_STRING = 1 };
 
 struct _mea_version {

@@ -16,8 +16,6 @@
 // record in its data directory, text fields and lists of file names as
 // tagged lines.
 
-// The version line of every created record file.
-
 // One text field of a record type R and its tag.
 template <typename R>
 struct TextField {

@@ -443,6 +443,7 @@ private slots:
         QVERIFY(write(Catalogue + "/b/m2", "pmax = 1\n"));
         QVERIFY(write(Catalogue + "/b/m3", "name = One\n"));
         QVERIFY(write(Catalogue + "/b/m4", "name = Four\n"));
+        QVERIFY(write(Catalogue + "/b/.m5.tmp", "name = Half\n"));
         QVERIFY(makeDir("b/sub"));
         _listModel* list = readListModelPanel("b");
         QStringList order;
@@ -450,6 +451,7 @@ private slots:
             order.prepend(QString::fromLatin1(node->fileName));
         QStringList expected = readdirOrder(root->path(Catalogue + "/b"), false);
         expected.removeAll("iname");
+        expected.removeAll(".m5.tmp");
         QCOMPARE(order, expected);
         QCOMPARE(names(list).size(), 4);
 

@@ -98,7 +98,14 @@ private slots:
         QVERIFY(platform::devIoctl(fd, 0x80044701, &level) < 0);
         platform::devClose(fd);
 
+        // A line that goes away while open reads nothing, least of all a
+        // pressed key.
+        fd = platform::devOpen("/dev/gpio/106", O_RDWR);
         sim::removeNode("/dev/gpio/106");
+        level = 7;
+        QVERIFY(platform::devIoctl(fd, 0x80044701, &level) < 0);
+        QCOMPARE(level, 7);
+        platform::devClose(fd);
         QVERIFY(platform::devOpen("/dev/gpio/106", O_RDWR) < 0);
     }
 

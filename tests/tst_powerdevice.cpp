@@ -626,15 +626,14 @@ private slots:
     void serveSubcommand()
     {
         board.reset();
-        QString program = qEnvironmentVariable("MERIDO_TEST_BINARY_DIR") + "/sim/merido-sim";
-        if (!QFileInfo(program).isExecutable())
+        QString program = testkit::SimServer::program();
+        if (program.isEmpty())
             QSKIP("merido-sim is not built beside the tests");
         QCOMPARE(QProcess::execute(program, {"serve", "--check"}), 0);
-        QProcess server;
-        server.start(program, {"serve", QString::fromStdString(root->dir())});
-        QVERIFY(server.waitForStarted());
+        testkit::SimServer server;
+        QVERIFY(server.start(root->dir(), POWER_DEVICE_PORT));
         QString link = root->path(POWER_DEVICE_PORT);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(link).isSymLink(), 5000);
+        QVERIFY(QFileInfo(link).isSymLink());
         // The served board keeps the pace of 9600 baud: time-outs at a tenth.
         double scale = platform::timeScale();
         platform::setTimeScale(0.1);
@@ -646,10 +645,7 @@ private slots:
             QCOMPARE(status, int(PD_OK));
             QCOMPARE(t, 31.5f);
         }
-        server.terminate();
-        QVERIFY(server.waitForFinished(5000));
-        QCOMPARE(server.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(server.exitCode(), 0);
+        QVERIFY(server.stop());
         QVERIFY(!QFileInfo(link).isSymLink());
     }
 };

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+class QProcess;
 class QProgressDialog;
 
 namespace testkit {
@@ -25,6 +26,21 @@ private:
     size_t chunk = 0;
     int gapMs = 0;
     std::string pending;
+};
+
+// "merido-sim serve ROOT" as a child process for the test's lifetime.
+class SimServer {
+public:
+    ~SimServer();
+    // The tool's path beside the tests, or empty when it is not built.
+    static QString program();
+    // Starts serving root and waits until node (a system path) is there.
+    bool start(const std::string& root, const QString& node);
+    // Stops the server; true when it ended normally with status 0.
+    bool stop();
+
+private:
+    QProcess* server = nullptr;
 };
 
 // The values a progress dialog's bar takes, in order.

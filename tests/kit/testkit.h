@@ -44,12 +44,16 @@ void saveScreenshot(QWidget* widget, const QString& name);
 
 }  // namespace testkit
 
-// main() of a test program.
-#define MERIDO_TEST_MAIN(TestClass)                   \
+// main() of a test program; ready runs once the application object exists
+// and fails the program when false.
+#define MERIDO_TEST_MAIN_WITH(TestClass, ready)       \
     int main(int argc, char** argv)                   \
     {                                                 \
         testkit::prepareTestProcess();                \
         QApplication app(argc, argv);                 \
+        if (!(ready))                                 \
+            return 1;                                 \
         TestClass test;                               \
         return QTest::qExec(&test, argc, argv);       \
     }
+#define MERIDO_TEST_MAIN(TestClass) MERIDO_TEST_MAIN_WITH(TestClass, true)

@@ -1,0 +1,77 @@
+#pragma once
+#include <termios.h>
+
+// Where irradiance and temperatures come from (configuration key remote).
+enum _remoteUnitLink : int { LINK_LOCAL = 0, LINK_SERIAL = 1, LINK_BLUETOOTH = 2 };
+
+#define REMOTE_USB_PORT "/dev/ttyUSB%d"
+#define REMOTE_USB_PORTS 10
+#define REMOTE_RFCOMM_PORT "/dev/rfcomm0"
+#define BLUETOOTH_SCRIPT "/usr/bin/mrdhci.sh"
+
+#define REMOTE_REPLY_SIZE 1024
+#define REMOTE_VERSION_SIZE 64
+#define REMOTE_VALUE_SIZE 128
+#define REMOTE_COUNTS_SIZE 256
+// A reply ends when the line stays silent this long.
+#define REMOTE_SILENCE_MS 2000
+
+enum RemoteCommand : int {
+    CMD_STOPREMOTO,
+    CMD_TOFF,
+    CMD_TON,
+    CMD_ADCPIRANO,
+    CMD_ADCAMBIENT,
+    CMD_ADCREF,
+    CMD_ADCPANEL,
+    CMD_VERSION,
+    CMD_PYSENS,
+    CMD_IRR,
+    CMD_TEMPCELL,
+    CMD_TEMPENV,
+};
+extern const char* const remote_cmd[];
+
+// The remote sensor unit on a USB serial adapter or over Bluetooth RFCOMM.
+// It speaks one of two reply dialects, learnt from its version when
+// connecting. A reading is valid only when its reply arrived, parsed,
+// carries no "--" and gives a finite number.
+class RemoteUnit {
+public:
+    RemoteUnit(_remoteUnitLink link, float sensitivity);
+    ~RemoteUnit();
+    RemoteUnit(const RemoteUnit&) = delete;
+    RemoteUnit& operator=(const RemoteUnit&) = delete;
+
+    // 1 when a port was opened and set up, else 0.
+    int connect();
+    bool isConnect();
+    int disconnect();
+
+    float getPirano(char* valid);
+    float getTempModulo(char* valid);
+    float getTempAmbiente(char* valid);
+
+    _remoteUnitLink link;
+    int fd;
+    struct termios oldTermios;
+    struct termios newTermios;
+    int version2;
+    float sensPyrano;
+
+private:
+    int openPort();
+    int settingPort();
+    void sendTon(bool on);
+    void sendSensPyrano();
+    void remoteVersion();
+    int writeUsbPort(const char* text);
+    int readAtomicSerialPort(char* chunk, int* n);
+    int readSerialPort(char* reply, int* count);
+    // out holds outSize bytes.
+    int writeReadUsbPort(const char* command, char* out, int outSize, int* count);
+    bool exchange(const char* command, char* out, int outSize);
+    float secondDialect(const char* command, int words, char* valid);
+    float firstDialectTemperature(const char* command, char* valid);
+    float temperature(int secondCommand, int firstCommand, char* valid);
+};

@@ -1,0 +1,151 @@
+#include "sim/remoteunit.h"
+
+#include "sim/locked.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace sim {
+namespace {
+
+int counts(double value) { return static_cast<int>(std::lround(std::clamp(value, 0.0, 65535.0))); }
+
+}  // namespace
+
+RemoteUnitPeer::RemoteUnitPeer() : since(std::chrono::steady_clock::now()) {}
+
+void RemoteUnitPeer::setVersion(const std::string& text) { setLocked(lock, version, text); }
+
+void RemoteUnitPeer::setIrradiance(double value) { setLocked(lock, irradiance, value); }
+
+void RemoteUnitPeer::setCellTemperature(double celsius) { setLocked(lock, cell, celsius); }
+
+void RemoteUnitPeer::setAmbientTemperature(double celsius) { setLocked(lock, ambient, celsius); }
+
+void RemoteUnitPeer::setPyranometer(double k, double s, int code)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    scale = k;
+    pyranometerSensitivity = s;
+    gainCode = code;
+}
+
+void RemoteUnitPeer::setReferenceCounts(int value) { setLocked(lock, referenceCounts, value); }
+
+void RemoteUnitPeer::setAnswer(const std::string& command, Answer answer, const std::string& text, int lateMs)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    rules[command] = Rule{answer, text, lateMs};
+}
+
+void RemoteUnitPeer::setAcknowledge(const std::string& text) { setLocked(lock, acknowledge, text); }
+
+std::vector<RemoteUnitPeer::Command> RemoteUnitPeer::commands() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return log;
+}
+
+std::vector<std::string> RemoteUnitPeer::commandTexts() const
+{
+    std::vector<std::string> texts;
+    for (const Command& command : commands())
+        texts.push_back(command.text);
+    return texts;
+}
+
+void RemoteUnitPeer::clearCommands()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    log.clear();
+    since = std::chrono::steady_clock::now();
+}
+
+double RemoteUnitPeer::sensitivity() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return lastSensitivity;
+}
+
+bool RemoteUnitPeer::secondDialect() const
+{
+    for (size_t at = 0; at < version.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(version[at])) ||
+            (at > 0 && std::isdigit(static_cast<unsigned char>(version[at - 1]))))
+            continue;
+        int major = 0, minor = 0, patch = 0;
+        if (std::sscanf(version.c_str() + at, "%d.%d.%d", &major, &minor, &patch) == 3)
+            return major > 1;
+    }
+    return false;
+}
+
+std::string RemoteUnitPeer::line(const char* before, double number, int decimals, const char* after,
+                                 bool dashes) const
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, number);
+    return std::string(before) + (dashes ? "--" : text) + after + "\r\n";
+}
+
+std::string RemoteUnitPeer::reply(const std::string& command, bool dashes)
+{
+    std::string name = command.substr(0, command.find(' '));
+    if (name == "TOFF" || name == "TON")
+        return acknowledge;
+    if (name == "VERSION")
+        return version + "\r\n";
+    if (name == "PYSENS") {
+        lastSensitivity = std::atof(command.c_str() + name.size());
+        return acknowledge;
+    }
+    bool second = secondDialect();
+    double pt100 = name == "ADCPANEL" ? cell : ambient;
+    if (second && name == "IRR")
+        return line("IRR = ", irradiance, 2, " W/m2", dashes);
+    if (second && name == "TEMPCELL")
+        return line("TEMP CELL = ", cell, 2, " C", dashes);
+    if (second && name == "TEMPENV")
+        return line("TEMP ENV = ", ambient, 2, " C", dashes);
+    if (!second && name == "ADCPIRANO")
+        return line("", counts(irradiance / 1000.0 * pyranometerSensitivity * (1 << gainCode) * scale), 0, "", dashes);
+    if (!second && (name == "ADCPANEL" || name == "ADCAMBIENT"))
+        return line("", counts(referenceCounts * (1.0 + 0.00385 * pt100)), 0, "", dashes);
+    if (!second && name == "ADCREF")
+        return line("", referenceCounts, 0, "", dashes);
+    return "?\r\n";
+}
+
+void RemoteUnitPeer::onBytes(const std::string& bytes)
+{
+    pending += bytes;
+    for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
+        std::string command = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        std::string out;
+        Rule rule;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            double at = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+            log.push_back({command, at});
+            auto own = rules.find(command.substr(0, command.find(' ')));
+            auto every = rules.find("*");
+            if (own != rules.end())
+                rule = own->second;
+            else if (every != rules.end())
+                rule = every->second;
+            out = rule.answer == Answer::Text ? rule.text : reply(command, rule.answer == Answer::Dashes);
+        }
+        if (rule.answer == Answer::Silent)
+            continue;
+        if (rule.answer == Answer::Late)
+            std::this_thread::sleep_for(std::chrono::milliseconds(rule.lateMs));
+        send(out);
+    }
+}
+
+}  // namespace sim

@@ -1,0 +1,338 @@
+#include "tests/kit/screentest.h"
+
+#include "shell/startup.h"
+
+#include "embkeyboard/embkeyboard.h"
+#include "embkeyboard/gpiokeyboard.h"
+#include "embkeyboard/qkeypushbutton.h"
+#include "platform/timescale.h"
+#include "sim/devices.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <string>
+
+namespace screentest {
+namespace {
+
+constexpr int WaitMs = 5000;
+constexpr int LookMs = 5;
+constexpr int ActiveMs = 500;
+
+QTemporaryDir*& keyRoot()
+{
+    static QTemporaryDir* dir = nullptr;
+    return dir;
+}
+
+// MERIDO_ROOT at dir for the object's lifetime.
+class AtRoot {
+public:
+    explicit AtRoot(const QString& dir)
+    {
+        if (const char* old = std::getenv("MERIDO_ROOT")) {
+            previous = old;
+            hadPrevious = true;
+        }
+        setenv("MERIDO_ROOT", dir.toLocal8Bit().constData(), 1);
+    }
+    ~AtRoot()
+    {
+        if (hadPrevious)
+            setenv("MERIDO_ROOT", previous.c_str(), 1);
+        else
+            unsetenv("MERIDO_ROOT");
+    }
+    AtRoot(const AtRoot&) = delete;
+    AtRoot& operator=(const AtRoot&) = delete;
+
+private:
+    std::string previous;
+    bool hadPrevious = false;
+};
+
+int lineOf(Qt::Key key)
+{
+    for (int line = 0; line < GPIO_KEY_COUNT; ++line)
+        if (GpioKeyCodes[line] == key)
+            return line;
+    qFatal("screentest: no front-panel key %x", unsigned(key));
+    return -1;
+}
+
+// Lets key through from the pollers of one window only and releases the
+// line as soon as one of them sends it.
+class PressWatch : public QObject {
+public:
+    PressWatch(Qt::Key key, QWidget* window) : key(key), window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != key)
+            return false;
+        auto* poller = qobject_cast<GpioKeyboard*>(watched);
+        if (!poller || delivered)
+            return false;
+        if (window && poller->window() != window)
+            return true;
+        delivered = true;
+        setKeyDown(key, false);
+        loop.quit();
+        return false;
+    }
+
+    const Qt::Key key;
+    const QPointer<QWidget> window;
+    bool delivered = false;
+    QEventLoop loop;
+};
+
+// Looks for a modal window from the event loop until act has run on one.
+class ModalWatch : public QObject {
+public:
+    ModalWatch(std::function<bool(QWidget*)> accepts, std::function<void(QWidget*)> act,
+               const std::shared_ptr<bool>& handle)
+        : QObject(qApp), accepts(std::move(accepts)), act(std::move(act)), handle(handle)
+    {
+        clock.start();
+        connect(&timer, &QTimer::timeout, this, &ModalWatch::look);
+        timer.start(LookMs);
+    }
+
+private:
+    void look()
+    {
+        if (handle.expired()) {
+            timer.stop();
+            deleteLater();
+            return;
+        }
+        QWidget* modal = activeModal();
+        // Acted on once active, as a person would see it.
+        if (modal && modal->isVisible() && (modal->isActiveWindow() || clock.elapsed() > ActiveMs) && accepts(modal)) {
+            timer.stop();
+            *handle.lock() = true;
+            act(modal);
+            deleteLater();
+        } else if (clock.elapsed() > WaitMs) {
+            timer.stop();
+            deleteLater();
+        }
+    }
+
+    std::function<bool(QWidget*)> accepts;
+    std::function<void(QWidget*)> act;
+    std::weak_ptr<bool> handle;
+    QTimer timer;
+    QElapsedTimer clock;
+};
+
+}  // namespace
+
+bool prepareScreens()
+{
+    setupApplicationLook(*qApp);
+    return openKeyLines();
+}
+
+bool openKeyLines()
+{
+    if (keyRoot())
+        return true;
+    if (isKeyOpened()) {
+        qWarning("screentest: the key lines were opened before the kit's key root");
+        return false;
+    }
+    keyRoot() = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/merido-keys-XXXXXX"));
+    if (!keyRoot()->isValid())
+        return false;
+    AtRoot at(keyRoot()->path());
+    for (const char* node : sim::KeyNodes)
+        sim::createNode(node, "direction=in level=1");
+    initKeyGpio();
+    return true;
+}
+
+void onKeyLines(const std::function<void()>& f)
+{
+    if (!openKeyLines())
+        return;
+    AtRoot at(keyRoot()->path());
+    f();
+}
+
+void setKeyDown(Qt::Key key, bool down)
+{
+    onKeyLines([&] { sim::setGpioLevel(sim::KeyNodes[lineOf(key)], down ? 0 : 1); });
+}
+
+bool pressKey(Qt::Key key, QWidget* screen)
+{
+    if (!screen)
+        screen = activeModal() ? activeModal() : QApplication::activeWindow();
+    PressWatch watch(key, screen ? screen->window() : nullptr);
+    qApp->installEventFilter(&watch);
+    QTimer::singleShot(WaitMs, &watch.loop, &QEventLoop::quit);
+    setKeyDown(key, true);
+    watch.loop.exec();
+    qApp->removeEventFilter(&watch);
+    if (!watch.delivered)
+        setKeyDown(key, false);
+    return watch.delivered;
+}
+
+void holdKeys(std::initializer_list<Qt::Key> keys, int ms)
+{
+    for (Qt::Key key : keys)
+        setKeyDown(key, true);
+    runFor(platform::scaledMs(ms));
+    for (Qt::Key key : keys)
+        setKeyDown(key, false);
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void touch(QWidget* widget, QPoint position)
+{
+    QPointer<QWidget> target(widget);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, position);
+    if (target)
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, position);
+}
+
+QAbstractButton* buttonWithText(QWidget* screen, const QString& text)
+{
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>())
+        if (button->text() == text && button->isVisibleTo(screen))
+            return button;
+    return nullptr;
+}
+
+QWidget* activeModal() { return QApplication::activeModalWidget(); }
+
+std::shared_ptr<bool> whenModal(const std::function<bool(QWidget*)>& accepts,
+                                const std::function<void(QWidget*)>& act)
+{
+    auto handle = std::make_shared<bool>(false);
+    new ModalWatch(accepts, act, handle);
+    return handle;
+}
+
+std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button)
+{
+    auto seen = std::make_shared<BoxSeen>();
+    BoxSeen* fill = seen.get();
+    seen->watch = whenModal<QMessageBox>([fill, button](QMessageBox* box) {
+        fill->shown = true;
+        fill->title = box->windowTitle();
+        fill->text = box->text();
+        fill->informativeText = box->informativeText();
+        fill->icon = box->icon();
+        fill->buttons = box->standardButtons();
+        fill->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        fill->flags = box->windowFlags();
+        if (QAbstractButton* answer = box->button(button))
+            touch(answer);
+        else
+            box->done(-1);
+    });
+    return seen;
+}
+
+QKeyPushButton* keyOf(EmbKeyboard* keyboard, const QString& label)
+{
+    const QList<QKeyPushButton*> keys = keyboard->findChildren<QKeyPushButton*>();
+    for (QKeyPushButton* key : keys)
+        if (!key->text().isEmpty() && key->text() == label)
+            return key;
+    for (QKeyPushButton* key : keys)
+        if (key->objectName() == label)
+            return key;
+    return nullptr;
+}
+
+bool touchKey(EmbKeyboard* keyboard, const QString& label)
+{
+    QKeyPushButton* key = keyOf(keyboard, label);
+    if (!key || !key->isEnabled())
+        return false;
+    touch(key);
+    return true;
+}
+
+bool typeText(EmbKeyboard* keyboard, const QString& text)
+{
+    const QString modeKey = QString::fromLatin1(EmbKeyboard::KeyPadName);
+    for (QChar character : text) {
+        const QString label(character);
+        // Up to three modes: the keypad, and the letters in either case.
+        bool typed = touchKey(keyboard, label);
+        for (int attempt = 0; !typed && attempt < 3; ++attempt) {
+            bool keypadShown = keyOf(keyboard, modeKey)->text() != EmbKeyboard::tr(EmbKeyboard::KeyPadName);
+            if (keypadShown || !character.isLetter())
+                touchKey(keyboard, modeKey);
+            else
+                touchKey(keyboard, QString::fromLatin1(EmbKeyboard::CapsName));
+            typed = touchKey(keyboard, label);
+        }
+        if (!typed)
+            return false;
+    }
+    return true;
+}
+
+void clearText(EmbKeyboard* keyboard)
+{
+    keyboard->lineEdit->end(false);
+    while (!keyboard->lineEdit->text().isEmpty())
+        touchKey(keyboard, QString::fromLatin1(EmbKeyboard::BackName));
+}
+
+std::shared_ptr<KeyboardSeen> answerNextKeyboard(const QString& text, bool accept)
+{
+    auto seen = std::make_shared<KeyboardSeen>();
+    KeyboardSeen* fill = seen.get();
+    seen->watch = whenModal<EmbKeyboard>([fill, text, accept](EmbKeyboard* keyboard) {
+        fill->shown = true;
+        fill->title = keyboard->windowTitle();
+        fill->text = keyboard->lineEdit->text();
+        fill->keypad = keyOf(keyboard, QStringLiteral("1")) != nullptr;
+        clearText(keyboard);
+        fill->typed = typeText(keyboard, text);
+        touchKey(keyboard, QString::fromLatin1(accept ? EmbKeyboard::EnterName : EmbKeyboard::EscName));
+    });
+    return seen;
+}
+
+namespace {
+
+template <class T>
+QStringList visibleTexts(QWidget* screen)
+{
+    QStringList texts;
+    for (T* widget : screen->findChildren<T*>())
+        if (widget->isVisibleTo(screen))
+            texts << widget->text();
+    return texts;
+}
+
+}  // namespace
+
+QStringList labelTexts(QWidget* screen) { return visibleTexts<QLabel>(screen); }
+
+QStringList buttonTexts(QWidget* screen) { return visibleTexts<QAbstractButton>(screen); }
+
+}  // namespace screentest

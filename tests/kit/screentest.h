@@ -1,0 +1,130 @@
+#pragma once
+#include "tests/kit/testkit.h"
+
+#include <QMessageBox>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class EmbKeyboard;
+class QAbstractButton;
+class QKeyPushButton;
+
+// Driving screens as a person does, on the offscreen platform: front-panel
+// keys through the simulated key lines, touches, the on-screen keyboard and
+// the modal boxes, and reading back what a screen shows.
+namespace screentest {
+
+// --- Front-panel keys
+//
+// The driver opens the six key lines once per process, at the first key
+// poller, and never again. The kit therefore keeps them in an instrument
+// root of its own that lives as long as the program: openKeyLines() must run
+// before the first poller is made (MERIDO_SCREEN_TEST_MAIN does it). The key
+// nodes of a FreshRoot are then never read by the pollers; use the
+// functions below, or onKeyLines() to reach the nodes with sim::.
+//
+// The pollers run at the suite's time scale: their 200 ms period is 2 ms.
+
+// False when the key lines were opened elsewhere before.
+bool openKeyLines();
+// Runs f with MERIDO_ROOT set to the key lines' root, so that sim:: calls
+// on sim::KeyNodes reach the lines the pollers read.
+void onKeyLines(const std::function<void()>& f);
+// The line of key (Escape, Up, Backtab, Return, Down, Tab) down or up.
+void setKeyDown(Qt::Key key, bool down);
+
+// A short press: key is held down until a poller of screen (by default the
+// active modal window, else the active window) has sent it, and released
+// at that moment, so the screen gets exactly one key press. Pollers of
+// other windows that read the line meanwhile do not pass it on. Waits at
+// most 5 s; false when no poller of screen sent the key.
+bool pressKey(Qt::Key key, QWidget* screen = nullptr);
+// A long press: keys held down together for ms of program time (at the
+// suite's time scale); every poller that reads them sends them.
+void holdKeys(std::initializer_list<Qt::Key> keys, int ms);
+// Runs the event loop for ms of real time (timers fire on time, unlike
+// QTest::qWait, which sleeps between its rounds).
+void runFor(int ms);
+
+// --- Touches
+void touch(QWidget* widget, QPoint position = QPoint());
+// The visible button of screen that shows text, or null.
+QAbstractButton* buttonWithText(QWidget* screen, const QString& text);
+
+// --- Modal windows
+//
+// The callbacks below run from the event loop, nested loops included: they
+// look for the active modal window every few milliseconds, for at most 5 s
+// and only while the handle they return is kept. "Next" includes a
+// matching window that is open already.
+
+QWidget* activeModal();
+// Runs act on the next modal window for which accepts returns true; the
+// handle turns true once act has run.
+[[nodiscard]] std::shared_ptr<bool> whenModal(const std::function<bool(QWidget*)>& accepts,
+                                              const std::function<void(QWidget*)>& act);
+template <class T>
+[[nodiscard]] std::shared_ptr<bool> whenModal(const std::function<void(T*)>& act)
+{
+    return whenModal([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
+                     [act](QWidget* w) { act(qobject_cast<T*>(w)); });
+}
+
+// What a message box showed.
+struct BoxSeen {
+    std::shared_ptr<bool> watch;
+    bool shown = false;
+    QString title;
+    QString text;
+    QString informativeText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::WindowFlags flags;
+};
+// Answers the next message box with a touch on button (a box without that
+// button is closed with the result -1); the result fills in when it opens.
+std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button);
+
+// --- On-screen keyboard
+
+// The key showing label, else the key named label ("BACK", "ENTER", "CAPS",
+// "LEFT", "RIGHT", " "); null when there is none.
+QKeyPushButton* keyOf(EmbKeyboard* keyboard, const QString& label);
+bool touchKey(EmbKeyboard* keyboard, const QString& label);
+// Touches the keys that type text, switching CAPS and the keypad as needed;
+// false at the first character no key can give.
+bool typeText(EmbKeyboard* keyboard, const QString& text);
+// Empties the line edit with BACK from its end.
+void clearText(EmbKeyboard* keyboard);
+
+// What a keyboard showed when it opened.
+struct KeyboardSeen {
+    std::shared_ptr<bool> watch;
+    bool shown = false;
+    QString title;
+    QString text;
+    bool keypad = false;  // the letter keys showed the keypad symbols
+    bool typed = false;   // every character of the answer could be typed
+};
+// Answers the next on-screen keyboard: empties it, types text and touches
+// ENTER (ESC when accept is false).
+std::shared_ptr<KeyboardSeen> answerNextKeyboard(const QString& text, bool accept = true);
+
+// --- What a screen shows: the texts of its visible labels and buttons, in
+// the order they were made.
+QStringList labelTexts(QWidget* screen);
+QStringList buttonTexts(QWidget* screen);
+
+}  // namespace screentest
+
+namespace screentest {
+// The instrument's look (application font, no pointer) and the key lines.
+bool prepareScreens();
+}
+
+// main() of a screen-test program: the test process, then the screens' look
+// and the key lines.
+#define MERIDO_SCREEN_TEST_MAIN(TestClass) MERIDO_TEST_MAIN_WITH(TestClass, screentest::prepareScreens())

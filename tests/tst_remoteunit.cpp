@@ -1,0 +1,465 @@
+// The remote sensor unit over a pseudo-terminal against the simulated unit:
+// the connect sequence with its waits, both dialects, validity, the links.
+#include "drivers/ad7795.h"
+#include "drivers/remoteunit.h"
+#include "platform/paths.h"
+#include "platform/timescale.h"
+#include "sim/remoteunit.h"
+#include "sim/root.h"
+#include "storage/config.h"
+#include "tests/kit/serialkit.h"
+#include "tests/kit/testkit.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <cmath>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+using Answer = sim::RemoteUnitPeer::Answer;
+using Reading = float (RemoteUnit::*)(char*);
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Reading)
+
+namespace {
+
+const char* const FirstDialect = "VERSION : REMOTE 1.9.9";
+const char* const SecondDialect = "VERSION : REMOTE 2.0.1";
+
+QStringList list(const std::vector<std::string>& lines)
+{
+    QStringList out;
+    for (const std::string& line : lines)
+        out << QString::fromStdString(line);
+    return out;
+}
+
+void configure(float sensitivity, const char* mac = "00:00:00:00:00:00")
+{
+    _configParam cfg;
+    readConfigFile(&cfg);
+    cfg.cpyar = sensitivity;
+    std::snprintf(cfg.bluemac, sizeof cfg.bluemac, "%s", mac);
+    QVERIFY(saveConfigFile(cfg) > 0);
+}
+
+int ms(int realMs) { return platform::scaledMs(realMs); }
+
+// A slower time scale for the checks of waits, so that a busy machine does
+// not shift them.
+class SlowerTime {
+public:
+    SlowerTime() : saved(platform::timeScale()) { platform::setTimeScale(0.05); }
+    ~SlowerTime() { platform::setTimeScale(saved); }
+
+private:
+    double saved;
+};
+
+}  // namespace
+
+class TestRemoteUnit : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testkit::FreshRoot> root;
+    std::unique_ptr<sim::RemoteUnitPeer> peer;
+
+    void startPeer(const char* node, const char* version)
+    {
+        peer = std::make_unique<sim::RemoteUnitPeer>();
+        QVERIFY(peer->open(node));
+        peer->setVersion(version);
+        peer->start();
+    }
+    QStringList commands() const { return list(peer->commandTexts()); }
+
+private slots:
+    void init()
+    {
+        root = std::make_unique<testkit::FreshRoot>();
+        QVERIFY(root->isValid());
+        setKforPyrano(26.17963f);
+        setGforPyrano(10.54f);
+    }
+    void cleanup()
+    {
+        peer.reset();
+        root.reset();
+    }
+
+    void lineSettingsAppliedAndRestored()
+    {
+        startPeer("/dev/ttyUSB0", FirstDialect);
+        int watcher = ::open(root->path("/dev/ttyUSB0").toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(watcher >= 0);
+        termios before;
+        QCOMPARE(tcgetattr(watcher, &before), 0);
+        {
+            RemoteUnit unit(LINK_SERIAL, 10.54f);
+            QCOMPARE(unit.fd, -1);
+            QCOMPARE(unit.connect(), 1);
+            QCOMPARE(fcntl(unit.fd, F_GETFL) & (O_ACCMODE | O_NONBLOCK), O_RDWR | O_NONBLOCK);
+            termios now;
+            QCOMPARE(tcgetattr(watcher, &now), 0);
+            QCOMPARE(cfgetispeed(&now), speed_t(B38400));
+            QCOMPARE(cfgetospeed(&now), speed_t(B38400));
+            QCOMPARE(now.c_cflag & CSIZE, tcflag_t(CS8));
+            QCOMPARE(now.c_cflag & (CREAD | CLOCAL), tcflag_t(CREAD | CLOCAL));
+            QCOMPARE(now.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+            QCOMPARE(now.c_cflag & (PARODD | HUPCL), before.c_cflag & (PARODD | HUPCL));
+            QCOMPARE(now.c_lflag, tcflag_t(0));
+            QCOMPARE(now.c_iflag, tcflag_t(IGNBRK));
+            QCOMPARE(now.c_oflag, tcflag_t(0));
+            QCOMPARE(int(now.c_cc[VMIN]), 1);
+            QCOMPARE(int(now.c_cc[VTIME]), 5);
+            QVERIFY(unit.isConnect());
+            QCOMPARE(unit.disconnect(), 1);
+            QCOMPARE(unit.fd, -1);
+            QVERIFY(!unit.isConnect());
+            QCOMPARE(unit.disconnect(), 1);
+        }
+        termios after;
+        QCOMPARE(tcgetattr(watcher, &after), 0);
+        ::close(watcher);
+        QCOMPARE(after.c_cflag, before.c_cflag);
+        QCOMPARE(after.c_lflag, before.c_lflag);
+        QCOMPARE(after.c_iflag, before.c_iflag);
+    }
+
+    void connectSequence_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("dialect");
+        QTest::addColumn<QStringList>("sent");
+        const QStringList toff = {"TOFF", "TOFF", "TOFF"};
+        QTest::newRow("2.0.1: second dialect") << SecondDialect << int(Answer::Normal) << 1
+                                               << (toff + QStringList{"VERSION", "PYSENS 12.500000"});
+        QTest::newRow("1.9.9: first dialect") << FirstDialect << int(Answer::Normal) << 0
+                                              << (toff + QStringList{"VERSION"});
+        QTest::newRow("no version reply") << SecondDialect << int(Answer::Silent) << 0
+                                          << (toff + QStringList{"VERSION", "VERSION", "VERSION"});
+        QTest::newRow("version unreadable") << "REMOTE 2.0.1" << int(Answer::Normal) << 0
+                                            << (toff + QStringList{"VERSION", "VERSION", "VERSION"});
+    }
+    void connectSequence()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, answer);
+        QFETCH(int, dialect);
+        QFETCH(QStringList, sent);
+        configure(12.5f);
+        startPeer("/dev/ttyUSB0", version.toLatin1().constData());
+        peer->setAnswer("VERSION", Answer(answer));
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        peer->clearCommands();
+        SlowerTime slower;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(unit.connect(), 1);
+        qint64 elapsed = clock.elapsed();
+        QCOMPARE(unit.version2, dialect);
+        QCOMPARE(unit.sensPyrano, 12.5f);
+        QCOMPARE(commands(), sent);
+
+        // A wait of 1 s after each TOFF, another before the version query,
+        // then 2 s of silence that end the version reply.
+        auto at = [this](int k) { return peer->commands()[size_t(k)].atMs; };
+        const double slack = ms(200);
+        QVERIFY(at(1) - at(0) >= ms(1000) - slack);
+        QVERIFY(at(2) - at(1) >= ms(1000) - slack);
+        QVERIFY(at(3) - at(2) >= ms(2000) - slack);
+        if (sent.size() > 4)
+            QVERIFY(at(4) - at(3) >= ms(2000) - slack);
+        QVERIFY(elapsed >= ms(dialect ? 7000 : 6000));
+        if (dialect)
+            QCOMPARE(peer->sensitivity(), 12.5);
+    }
+
+    void readings_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<Reading>("reading");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("first dialect, irradiance") << FirstDialect << Reading(&RemoteUnit::getPirano) << 850.0
+                                                   << QStringList{"ADCPIRANO"};
+        QTest::newRow("first dialect, module") << FirstDialect << Reading(&RemoteUnit::getTempModulo) << 45.0
+                                               << QStringList{"ADCPANEL", "ADCREF"};
+        QTest::newRow("first dialect, ambient") << FirstDialect << Reading(&RemoteUnit::getTempAmbiente) << 25.0
+                                                << QStringList{"ADCAMBIENT", "ADCREF"};
+        QTest::newRow("second dialect, irradiance") << SecondDialect << Reading(&RemoteUnit::getPirano) << 850.0
+                                                    << QStringList{"IRR"};
+        QTest::newRow("second dialect, module") << SecondDialect << Reading(&RemoteUnit::getTempModulo) << 45.0
+                                                << QStringList{"TEMPCELL"};
+        QTest::newRow("second dialect, ambient") << SecondDialect << Reading(&RemoteUnit::getTempAmbiente)
+                                                 << 25.0 << QStringList{"TEMPENV"};
+    }
+    void readings()
+    {
+        QFETCH(QString, version);
+        QFETCH(Reading, reading);
+        QFETCH(double, expected);
+        QFETCH(QStringList, sent);
+        startPeer("/dev/ttyUSB0", version.toLatin1().constData());
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        peer->clearCommands();
+        char valid = 2;
+        float value = (unit.*reading)(&valid);
+        QCOMPARE(valid, char(1));
+        QVERIFY2(std::fabs(value - expected) < 0.1, qPrintable(QString::number(value)));
+        QCOMPARE(commands(), sent);
+    }
+
+    void validity_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<Reading>("reading");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        const Reading irr = &RemoteUnit::getPirano;
+        const Reading cell = &RemoteUnit::getTempModulo;
+        const Reading env = &RemoteUnit::getTempAmbiente;
+        const int dashes = int(Answer::Dashes), silent = int(Answer::Silent), text = int(Answer::Text);
+        QTest::newRow("2: IRR dashes") << SecondDialect << irr << "IRR" << dashes << "" << false << 0.0;
+        QTest::newRow("2: IRR silent") << SecondDialect << irr << "IRR" << silent << "" << false << 0.0;
+        QTest::newRow("2: IRR unparsable") << SecondDialect << irr << "IRR" << text << "IRR 850\r\n" << false << 0.0;
+        QTest::newRow("2: IRR nan") << SecondDialect << irr << "IRR" << text << "IRR = nan W/m2\r\n" << false << 0.0;
+        QTest::newRow("2: IRR inf") << SecondDialect << irr << "IRR" << text << "IRR = inf W/m2\r\n" << false << 0.0;
+        QTest::newRow("2: IRR 0") << SecondDialect << irr << "IRR" << text << "IRR = 0 W/m2\r\n" << true << 0.0;
+        QTest::newRow("2: IRR value beyond the reply buffer")
+            << SecondDialect << irr << "IRR" << text << "IRR" + QString(130, ' ') + "= 5 W/m2\r\n" << false << 0.0;
+        QTest::newRow("2: IRR reply longer than the collecting buffer")
+            << SecondDialect << irr << "IRR" << text << "IRR = 5 W/m2 " + QString(1500, 'x') + "\r\n" << true << 5.0;
+        QTest::newRow("2: TEMPCELL dashes") << SecondDialect << cell << "TEMPCELL" << dashes << "" << false << 0.0;
+        QTest::newRow("2: TEMPCELL silent") << SecondDialect << cell << "TEMPCELL" << silent << "" << false << 0.0;
+        QTest::newRow("2: TEMPENV below -10") << SecondDialect << env << "TEMPENV" << text
+                                              << "TEMP ENV = -12.5 C\r\n" << true << -12.5;
+        QTest::newRow("2: TEMPENV one word") << SecondDialect << env << "TEMPENV" << text << "TEMPENV = 20\r\n"
+                                             << false << 0.0;
+        QTest::newRow("1: ADCPIRANO 0") << FirstDialect << irr << "ADCPIRANO" << text << "0\r\n" << false << 0.0;
+        QTest::newRow("1: ADCPIRANO silent") << FirstDialect << irr << "ADCPIRANO" << silent << "" << false << 0.0;
+        QTest::newRow("1: ADCPIRANO dashes") << FirstDialect << irr << "ADCPIRANO" << dashes << "" << false << 0.0;
+        QTest::newRow("1: ADCPIRANO 17656") << FirstDialect << irr << "ADCPIRANO" << text << "17656\r\n" << true
+                                            << 999.79;
+        QTest::newRow("1: ADCPANEL equals ADCREF") << FirstDialect << cell << "ADCPANEL" << text << "30000\r\n"
+                                                   << true << 0.0;
+        QTest::newRow("1: ADCPANEL 65535") << FirstDialect << cell << "ADCPANEL" << text << "65535\r\n" << false
+                                           << 307.66;
+        QTest::newRow("1: ADCPANEL below -10") << FirstDialect << cell << "ADCPANEL" << text << "26500\r\n"
+                                               << false << -30.3;
+        QTest::newRow("1: ADCPANEL silent") << FirstDialect << cell << "ADCPANEL" << silent << "" << false << 0.0;
+        QTest::newRow("1: ADCREF silent") << FirstDialect << cell << "ADCREF" << silent << "" << false << 0.0;
+        QTest::newRow("1: ADCREF 0") << FirstDialect << env << "ADCREF" << text << "0\r\n" << false << 0.0;
+        QTest::newRow("1: ADCREF dashes") << FirstDialect << env << "ADCREF" << dashes << "" << false << 0.0;
+        QTest::newRow("1: ADCAMBIENT dashes") << FirstDialect << env << "ADCAMBIENT" << dashes << "" << false << 0.0;
+    }
+    void validity()
+    {
+        QFETCH(QString, version);
+        QFETCH(Reading, reading);
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, value);
+        startPeer("/dev/ttyUSB0", version.toLatin1().constData());
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        peer->setAnswer(command.toStdString(), Answer(answer), text.toStdString());
+        char flag = 2;
+        float got = (unit.*reading)(&flag);
+        QCOMPARE(bool(flag), valid);
+        QVERIFY2(std::fabs(got - value) < 0.01, qPrintable(QString::number(got, 'g', 9)));
+    }
+
+    void lateAnswerNeverStandsInFront()
+    {
+        startPeer("/dev/ttyUSB0", SecondDialect);
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        peer->setIrradiance(100.0);
+        peer->setAnswer("IRR", Answer::Late, {}, 2 * ms(2000));
+        char valid = 2;
+        QCOMPARE(unit.getPirano(&valid), 0.0f);
+        QVERIFY(!valid);
+        QTest::qWait(3 * ms(2000));  // the late answer has arrived meanwhile
+        peer->setAnswer("IRR", Answer::Normal);
+        peer->setIrradiance(200.0);
+        QCOMPARE(unit.getPirano(&valid), 200.0f);
+        QVERIFY(valid);
+    }
+
+    void answersAfterShortGapsStayOneReply()
+    {
+        startPeer("/dev/ttyUSB0", SecondDialect);
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        SlowerTime slower;
+        peer->setAnswer("IRR", Answer::Late, {}, ms(2000) / 4);
+        char valid = 0;
+        QCOMPARE(unit.getPirano(&valid), 850.0f);
+        QVERIFY(valid);
+    }
+
+    void noAdapter()
+    {
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(unit.connect(), 0);
+        QVERIFY(clock.elapsed() < ms(1000));
+        QCOMPARE(unit.fd, -1);
+        QVERIFY(!unit.isConnect());
+        for (Reading reading : {&RemoteUnit::getPirano, &RemoteUnit::getTempModulo, &RemoteUnit::getTempAmbiente}) {
+            char valid = 2;
+            QCOMPARE((unit.*reading)(&valid), 0.0f);
+            QVERIFY(!valid);
+        }
+    }
+
+    void firstAdapterThatOpens()
+    {
+        startPeer("/dev/ttyUSB7", FirstDialect);
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        QVERIFY(unit.fd >= 0);
+        QCOMPARE(commands().first(), QString("TOFF"));
+    }
+
+    void descriptorZeroIsOpen()
+    {
+        startPeer("/dev/ttyUSB0", SecondDialect);
+        int saved = ::dup(0);
+        ::close(0);
+        {
+            RemoteUnit unit(LINK_SERIAL, 10.54f);
+            QCOMPARE(unit.connect(), 1);
+            QCOMPARE(unit.fd, 0);
+            QVERIFY(unit.isConnect());
+            char valid = 0;
+            QCOMPARE(unit.getPirano(&valid), 850.0f);
+            QVERIFY(valid);
+        }
+        ::dup2(saved, 0);
+        ::close(saved);
+    }
+
+    void localLinkOpensNothing()
+    {
+        startPeer("/dev/ttyUSB0", SecondDialect);
+        RemoteUnit unit(LINK_LOCAL, 10.54f);
+        QCOMPARE(unit.connect(), 0);
+        QVERIFY(!unit.isConnect());
+        QCOMPARE(unit.disconnect(), 1);
+        QVERIFY(commands().isEmpty());
+        QVERIFY(sim::programLog().empty());
+    }
+
+    void bluetooth()
+    {
+        configure(10.54f, "00:1a:2B:3c:4D:5e");
+        startPeer("/dev/rfcomm0", SecondDialect);
+        {
+            RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+            QCOMPARE(unit.connect(), 1);
+            QCOMPARE(QString::fromStdString(sim::programLog()), QString("/usr/bin/mrdhci.sh start 00:1a:2B:3c:4D:5e\n"));
+            char valid = 0;
+            QCOMPARE(unit.getTempAmbiente(&valid), 25.0f);
+            QVERIFY(valid);
+            QCOMPARE(unit.disconnect(), 1);
+        }
+        QCOMPARE(QString::fromStdString(sim::programLog()),
+                 QString("/usr/bin/mrdhci.sh start 00:1a:2B:3c:4D:5e\n/usr/bin/mrdhci.sh stop\n"
+                         "/usr/bin/mrdhci.sh stop\n"));
+    }
+
+    void bluetoothWithoutDevice()
+    {
+        configure(10.54f, "00:11:22:33:44:55");
+        RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(unit.connect(), 0);
+        QVERIFY(clock.elapsed() >= ms(4000));
+        QCOMPARE(QString::fromStdString(sim::programLog()), QString("/usr/bin/mrdhci.sh start 00:11:22:33:44:55\n"));
+    }
+
+    void bluetoothAddressRefused_data()
+    {
+        QTest::addColumn<QString>("mac");
+        QTest::newRow("blank") << "00:11:22:33:44 55";
+        QTest::newRow("semicolon") << "00:11:22:33:44;55";
+        QTest::newRow("quote") << "00:11:22:33:44'55";
+        QTest::newRow("not hexadecimal") << "00:11:22:33:44:5G";
+        QTest::newRow("dashes") << "00-11-22-33-44-55";
+        QTest::newRow("five pairs") << "00:11:22:33:44";
+        QTest::newRow("pairs of one digit") << "0:1:2:3:4:5";
+    }
+    void bluetoothAddressRefused()
+    {
+        QFETCH(QString, mac);
+        configure(10.54f, mac.toLatin1().constData());
+        startPeer("/dev/rfcomm0", SecondDialect);
+        RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(unit.connect(), 0);
+        QVERIFY(clock.elapsed() < ms(1000));
+        QVERIFY(sim::programLog().empty());
+        QVERIFY(commands().isEmpty());
+    }
+
+    void bluetoothIsConnect_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("no process") << "" << false;
+        QTest::newRow("one process") << "1234\n" << true;
+        QTest::newRow("two processes") << "1234 987\n" << true;
+        QTest::newRow("last line counts") << "1234\n0\n" << false;
+        QTest::newRow("not a number") << "rfcomm\n" << false;
+        QTest::newRow("lines read 31 characters at a time") << "12" + QString(29, ' ') + "0\n" << false;
+    }
+    void bluetoothIsConnect()
+    {
+        QFETCH(QString, output);
+        QFETCH(bool, connected);
+        sim::installStubProgram("/bin/pidof", output.toStdString());
+        RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+        QCOMPARE(unit.isConnect(), connected);
+        QVERIFY(QString::fromStdString(sim::programLog()).startsWith("/bin/pidof rfcomm\n"));
+    }
+
+    void bluetoothIsConnectWithoutPidof()
+    {
+        QVERIFY(QFile::remove(root->path("/bin/pidof")));
+        RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+        QVERIFY(!unit.isConnect());
+    }
+
+    void servedBySimulator()
+    {
+        if (testkit::SimServer::program().isEmpty())
+            QSKIP("merido-sim is not built beside the tests");
+        testkit::SimServer server;
+        QVERIFY(server.start(root->dir(), "/dev/rfcomm0"));
+        for (_remoteUnitLink link : {LINK_SERIAL, LINK_BLUETOOTH}) {
+            RemoteUnit unit(link, 10.54f);
+            QCOMPARE(unit.connect(), 1);
+            QCOMPARE(unit.version2, 1);
+            char valid = 0;
+            QCOMPARE(unit.getPirano(&valid), 850.0f);
+            QVERIFY(valid);
+        }
+        QVERIFY(server.stop());
+    }
+};
+
+MERIDO_TEST_MAIN(TestRemoteUnit)
+#include "tst_remoteunit.moc"

@@ -1,0 +1,417 @@
+// The conventions every screen shares: entry through the on-screen
+// keyboard, the Return/Escape/Up/Down handling, notice and confirmation
+// boxes, and front-panel keys on a stack of screens.
+#include "embkeyboard/embkeyboard.h"
+#include "embkeyboard/gpiokeyboard.h"
+#include "platform/screen.h"
+#include "platform/timescale.h"
+#include "shell/screenkit.h"
+#include "shell/startup.h"
+#include "tests/kit/screentest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A pop-up form in miniature with its own poller: a text field, an integer
+// field (1..99) and a number field (0 or more, two decimals), three buttons
+// with Return actions and a focus order, and a button outside the order.
+class FormScreen : public ScreenDialog {
+public:
+    explicit FormScreen(QWidget* parent = nullptr) : ScreenDialog(parent, platform::PopupFlags)
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (QLineEdit** edit : {&name, &count, &power}) {
+            *edit = new QLineEdit;
+            layout->addWidget(*edit);
+        }
+        count->setText("3");
+        power->setText("1.50");
+        for (auto [button, text] : {std::pair{&save, "Salva"}, {&reset, "Reset"}, {&exitButton, "Exit"},
+                                    {&other, "Altro"}}) {
+            *button = new QPushButton(QString::fromLatin1(text));
+            layout->addWidget(*button);
+        }
+        poller = new GpioKeyboard(this);
+
+        addEntryField({name, "Nome dell'installazione", false, [this](const QString& text) {
+                           if (!screenkit::acceptLength(this, text))
+                               return;
+                           name->setText(text);
+                           record = text;
+                       }});
+        addEntryField({count, "Numero di stringhe", true, [this](const QString& text) {
+                           int n = 0;
+                           if (!screenkit::toEntryInt(text, &n) || n < 1 || n > 99)
+                               return screenkit::showInvalidNumber(this, "Stringhe", text);
+                           count->setText(QString::number(n));
+                       }});
+        addEntryField({power, "Potenza nominale", true, [this](const QString& text) {
+                           float p = 0;
+                           if (!screenkit::toEntryFloat(text, &p) || p < 0)
+                               return screenkit::showInvalidNumber(this, "Potenza", text);
+                           power->setText(QString::number(p, 'f', 2));
+                       }});
+        keys.onReturn = {{exitButton, [this] { reject(); }},
+                         {reset, [this] {
+                              ++resets;
+                              save->setFocus();
+                          }},
+                         {save, [this] { ++saves; }}};
+        keys.focusOrder = {{name, {count}, {exitButton}},      {count, {power}, {name}},
+                           {power, {save}, {count}},           {save, {reset, exitButton}, {power}},
+                           {reset, {exitButton}, {save}},      {exitButton, {name}, {reset}}};
+    }
+
+    QLineEdit* name;
+    QLineEdit* count;
+    QLineEdit* power;
+    QPushButton* save;
+    QPushButton* reset;
+    QPushButton* exitButton;
+    QPushButton* other;
+    GpioKeyboard* poller;
+    QString record;
+    int saves = 0;
+    int resets = 0;
+};
+
+void open(QWidget& screen)
+{
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+}
+
+QLineEdit* field(FormScreen& screen, const QString& which)
+{
+    return which == "name" ? screen.name : which == "count" ? screen.count : screen.power;
+}
+
+QWidget* control(FormScreen& screen, const QString& which)
+{
+    if (which == "save")
+        return screen.save;
+    if (which == "reset")
+        return screen.reset;
+    if (which == "exit")
+        return screen.exitButton;
+    if (which == "other")
+        return screen.other;
+    return field(screen, which);
+}
+
+}  // namespace
+
+class TestScreenKit : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { platform::setTimeScale(testkit::TimeScale); }
+
+    // A touch opens the keyboard titled for the field with its text, on the
+    // keypad for numbers; the line edit never gets the touch. A rejected
+    // keyboard changes nothing and shows nothing.
+    void touchOpensTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("text") << "name" << "Nome dell'installazione" << "Impianto" << false;
+        QTest::newRow("integer") << "count" << "Numero di stringhe" << "3" << true;
+        QTest::newRow("number") << "power" << "Potenza nominale" << "1.50" << true;
+    }
+    void touchOpensTheKeyboard()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, keypad);
+        FormScreen screen;
+        screen.name->setText("Impianto");
+        open(screen);
+        screen.save->setFocus();
+        auto keyboard = screentest::answerNextKeyboard("99", false);
+        auto box = screentest::answerNextBox(QMessageBox::Ok);
+        screentest::touch(field(screen, which));
+        QVERIFY(keyboard->shown);
+        QCOMPARE(keyboard->title, title);
+        QCOMPARE(keyboard->text, text);
+        QCOMPARE(keyboard->keypad, keypad);
+        QCOMPARE(field(screen, which)->text(), text);
+        QVERIFY(!field(screen, which)->hasFocus());
+        QVERIFY(!box->shown);
+        QCOMPARE(screen.record, QString());
+    }
+
+    // The line edits are in the tab chain, but a touch never focuses them.
+    void entryFieldsAreReachedByTabOnly()
+    {
+        FormScreen screen;
+        open(screen);
+        QCOMPARE(screen.name->focusPolicy(), Qt::TabFocus);
+        screen.editLineObject(screen.other);
+        screentest::runFor(20);
+        QCOMPARE(screentest::activeModal(), nullptr);
+    }
+
+    // 255 characters are taken, 256 refused with the common notice; no line
+    // break ever reaches the record.
+    void textEntry_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        const QString long254(254, 'X');
+        QTest::newRow("255 characters") << long254 << "A" << long254 + "A" << false;
+        QTest::newRow("256 characters") << long254 << "AB" << long254 << true;
+        QTest::newRow("outer blanks") << "" << " A  B " << "A B" << false;
+        QTest::newRow("line break") << "riga\nnuova" << "" << "riga nuova" << false;
+    }
+    void textEntry()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(bool, refused);
+        FormScreen screen;
+        screen.name->setText(before);
+        open(screen);
+        auto typing = screentest::whenModal<EmbKeyboard>([typed](EmbKeyboard* keyboard) {
+            screentest::typeText(keyboard, typed);
+            screentest::touchKey(keyboard, "ENTER");
+        });
+        auto box = screentest::answerNextBox(QMessageBox::Ok);
+        screentest::touch(screen.name);
+        QVERIFY(*typing);
+        QCOMPARE(box->shown, refused);
+        QCOMPARE(screen.name->text(), after);
+        if (refused) {
+            QCOMPARE(box->title, QString("Testo inserito"));
+            QCOMPARE(box->text, QString("Troppo lungo."));
+            QCOMPARE(box->icon, QMessageBox::Information);
+            QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box->defaultButton, QMessageBox::Ok);
+            QCOMPARE(box->flags, platform::PopupFlags);
+        } else {
+            QCOMPARE(screen.record, after);
+        }
+    }
+
+    // Numbers convert with a validity flag; not-a-number and infinity are
+    // refused like any other invalid entry.
+    void numberEntry_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("boxTitle");
+        QTest::newRow("integer") << "count" << "12" << "12" << "";
+        QTest::newRow("integer reformatted") << "count" << "007" << "7" << "";
+        QTest::newRow("integer below range") << "count" << "0" << "3" << "Stringhe";
+        QTest::newRow("integer above range") << "count" << "100" << "3" << "Stringhe";
+        QTest::newRow("not an integer") << "count" << "12abc" << "3" << "Stringhe";
+        QTest::newRow("empty integer") << "count" << "" << "3" << "Stringhe";
+        QTest::newRow("number") << "power" << "2.5" << "2.50" << "";
+        QTest::newRow("negative number") << "power" << "-1" << "1.50" << "Potenza";
+        QTest::newRow("nan") << "power" << "nan" << "1.50" << "Potenza";
+        QTest::newRow("inf") << "power" << "inf" << "1.50" << "Potenza";
+        QTest::newRow("-inf") << "power" << "-inf" << "1.50" << "Potenza";
+        QTest::newRow("overflow") << "power" << "1e39" << "1.50" << "Potenza";
+        QTest::newRow("not a number") << "power" << "abc" << "1.50" << "Potenza";
+    }
+    void numberEntry()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, boxTitle);
+        FormScreen screen;
+        open(screen);
+        auto keyboard = screentest::answerNextKeyboard(typed);
+        auto box = screentest::answerNextBox(QMessageBox::Ok);
+        screentest::touch(field(screen, which));
+        QVERIFY(keyboard->typed);
+        QCOMPARE(field(screen, which)->text(), after);
+        QCOMPARE(box->shown, !boxTitle.isEmpty());
+        if (box->shown) {
+            QCOMPARE(box->title, boxTitle);
+            QCOMPARE(box->text, QString());
+            QCOMPARE(box->informativeText, "Numero non valido : " + typed);
+        }
+    }
+
+    // Return runs the action of each control of the table that has the
+    // focus at its turn, so an action that moves the focus on lets the next
+    // one run too; elsewhere it does nothing.
+    void returnRunsTheFocusedControl_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<int>("resets");
+        QTest::addColumn<bool>("rejected");
+        QTest::newRow("save") << "save" << 1 << 0 << false;
+        QTest::newRow("reset, then save") << "reset" << 1 << 1 << false;
+        QTest::newRow("exit") << "exit" << 0 << 0 << true;
+        QTest::newRow("line edit") << "name" << 0 << 0 << false;
+        QTest::newRow("outside the table") << "other" << 0 << 0 << false;
+    }
+    void returnRunsTheFocusedControl()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, saves);
+        QFETCH(int, resets);
+        QFETCH(bool, rejected);
+        FormScreen screen;
+        open(screen);
+        control(screen, focus)->setFocus();
+        QVERIFY(screentest::pressKey(Qt::Key_Return));
+        screentest::runFor(20);
+        QCOMPARE(screen.saves, saves);
+        QCOMPARE(screen.resets, resets);
+        QCOMPARE(screen.isVisible(), !rejected);
+        QCOMPARE(screentest::activeModal(), nullptr);
+    }
+
+    void escapeRejects_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("on a button") << "save";
+        QTest::newRow("on a line edit") << "name";
+    }
+    void escapeRejects()
+    {
+        QFETCH(QString, focus);
+        FormScreen screen;
+        open(screen);
+        control(screen, focus)->setFocus();
+        QVERIFY(screentest::pressKey(Qt::Key_Escape));
+        QCOMPARE(screen.result(), int(QDialog::Rejected));
+        QVERIFY(!screen.isVisible());
+    }
+
+    void upAndDownFollowTheTable_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("resetEnabled");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("name down") << "name" << int(Qt::Key_Down) << true << "count";
+        QTest::newRow("name up") << "name" << int(Qt::Key_Up) << true << "exit";
+        QTest::newRow("save down") << "save" << int(Qt::Key_Down) << true << "reset";
+        QTest::newRow("save down, reset disabled") << "save" << int(Qt::Key_Down) << false << "exit";
+        QTest::newRow("exit up, reset disabled") << "exit" << int(Qt::Key_Up) << false << "exit";
+        QTest::newRow("exit down") << "exit" << int(Qt::Key_Down) << true << "name";
+        QTest::newRow("outside the table") << "other" << int(Qt::Key_Down) << true << "other";
+    }
+    void upAndDownFollowTheTable()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(bool, resetEnabled);
+        QFETCH(QString, to);
+        FormScreen screen;
+        screen.reset->setEnabled(resetEnabled);
+        open(screen);
+        control(screen, from)->setFocus();
+        QVERIFY(screentest::pressKey(Qt::Key(key)));
+        QVERIFY(control(screen, to)->hasFocus());
+    }
+
+    // At a tenth of real time, so that a poll period is 20 ms.
+    void holdingDownMovesAboutFivePlaces()
+    {
+        FormScreen screen;
+        open(screen);
+        screen.name->setFocus();
+        int moves = 0;
+        connect(qApp, &QApplication::focusChanged, &screen, [&] { ++moves; });
+        platform::setTimeScale(0.1);
+        screentest::runFor(30);
+        screentest::holdKeys({Qt::Key_Down}, 1000);
+        QVERIFY2(moves >= 4 && moves <= 6, qPrintable(QString::number(moves)));
+    }
+
+    void noticeBox()
+    {
+        FormScreen screen;
+        open(screen);
+        QStringList labels;
+        auto shot = screentest::whenModal<QMessageBox>([&labels](QMessageBox* box) {
+            labels = screentest::labelTexts(box);
+            testkit::saveScreenshot(box, "notice-box");
+            screentest::touch(box->button(QMessageBox::Ok));
+        });
+        screenkit::showNotice(&screen, QMessageBox::Information, "Troppo lungo.", {}, "Testo inserito");
+        QVERIFY(*shot);
+        QVERIFY(labels.contains("Troppo lungo."));
+        QCOMPARE(screentest::buttonTexts(&screen), (QStringList{"Salva", "Reset", "Exit", "Altro"}));
+        auto box = screentest::answerNextBox(QMessageBox::Ok);
+        screenkit::showNotice(&screen, QMessageBox::Warning, "Installazione", "Nome dell'installazione già presente.");
+        QVERIFY(box->shown);
+        QCOMPARE(box->icon, QMessageBox::Warning);
+        QCOMPARE(box->text, QString("Installazione"));
+        QCOMPARE(box->informativeText, QString("Nome dell'installazione già presente."));
+        QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box->defaultButton, QMessageBox::Ok);
+        QCOMPARE(box->flags, platform::PopupFlags);
+    }
+
+    // Only Ok confirms; the front-panel keys cannot answer the box (held
+    // Return and Escape reach the screen beneath, whose controls have no
+    // focus, and which closes after the box).
+    void confirmation_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("Ok") << int(QMessageBox::Ok) << true;
+        QTest::newRow("No") << int(QMessageBox::No) << false;
+        QTest::newRow("closed otherwise") << int(QMessageBox::Cancel) << false;
+    }
+    void confirmation()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, confirmed);
+        FormScreen screen;
+        open(screen);
+        bool stayedOpen = false;
+        std::shared_ptr<screentest::BoxSeen> box;
+        auto keys = screentest::whenModal<QMessageBox>([&](QMessageBox* shown) {
+            screentest::holdKeys({Qt::Key_Return, Qt::Key_Escape}, 1000);
+            stayedOpen = shown->isVisible();
+            if (answer == QMessageBox::Ok)
+                testkit::saveScreenshot(shown, "confirmation-box");
+            box = screentest::answerNextBox(QMessageBox::StandardButton(answer));
+        });
+        QCOMPARE(screenkit::confirmDeletion(&screen, "Cancella Misure Modulo"), confirmed);
+        QVERIFY(*keys);
+        QVERIFY(stayedOpen);
+        QVERIFY(box && box->shown);
+        QCOMPARE(box->icon, QMessageBox::Critical);
+        QCOMPARE(box->text, QString("Cancella Misure Modulo"));
+        QCOMPARE(box->informativeText, QString("Conferma?"));
+        QCOMPARE(box->buttons, QMessageBox::Ok | QMessageBox::No);
+        QCOMPARE(box->defaultButton, QMessageBox::No);
+        QCOMPARE(box->flags, platform::PopupFlags);
+        QCOMPARE(screen.saves + screen.resets, 0);
+        QTRY_VERIFY(!screen.isVisible());
+    }
+
+    // One long press of Escape closes the screen above and the one beneath.
+    void longEscapeClosesTheStack()
+    {
+        FormScreen below;
+        open(below);
+        FormScreen above(&below);
+        auto hold = screentest::whenModal<ScreenDialog>([](ScreenDialog*) { screentest::holdKeys({Qt::Key_Escape}, 1000); });
+        QCOMPARE(above.exec(), int(QDialog::Rejected));
+        QVERIFY(*hold);
+        QTRY_COMPARE(below.result(), int(QDialog::Rejected));
+        QVERIFY(!below.isVisible());
+    }
+};
+
+MERIDO_SCREEN_TEST_MAIN(TestScreenKit)
+#include "tst_screenkit.moc"

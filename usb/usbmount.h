@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// The stick probes.
+
+// The last line of the mount-check script's output as the script's reader
+// sees it: output is read in pieces of at most 127 bytes, each ending at a
+// newline at the latest; the last piece, newline included, is the last line.
+std::string lastLineOfMountCheck(const std::string& output);
+
+// 1 when "/usr/bin/checkmountusb.sh" reports a mounted stick (its last line
+// holds "sd"), else 0; also 0 when the script cannot run or prints nothing.
+int usbMounted();
