@@ -4,6 +4,7 @@
 #include "drivers/backlight.h"
 #include "drivers/powerdevice.h"
 #include "drivers/rfcomm.h"
+#include "measurement/paneliv.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
@@ -143,7 +144,12 @@ void Orbel::applySettings(const _configParam& edited)
 
 // The settings screen is a later addition; applySettings is its path.
 void Orbel::goToSystemDialog() {}
-void Orbel::goToPanelIV() {}
+void Orbel::goToPanelIV()
+{
+    auto* panel = new PanelIV(this);
+    panel->exec();
+    delete panel;
+}
 void Orbel::goToStringIV() {}
 void Orbel::goToArchivePanel() {}
 void Orbel::goToArchiveCompany() {}
