@@ -30,15 +30,16 @@ public:
     QLayout* createKeyboard();
 
     // Names of the keys that are not characters, as written on them and
-    // compared by the key logic (through the translator).
-    static constexpr const char* EscName = "ESC";
-    static constexpr const char* BackName = "BACK";
-    static constexpr const char* CapsName = "CAPS";
-    static constexpr const char* EnterName = "ENTER";
-    static constexpr const char* KeyPadName = ".?123";
-    static constexpr const char* AbcName = "ABC";
-    static constexpr const char* LeftName = "LEFT";
-    static constexpr const char* RightName = "RIGHT";
+    // compared by the key logic (through the translator). A translation must
+    // stay longer than one character and contain no other key's name.
+    static constexpr const char* EscName = QT_TR_NOOP("ESC");
+    static constexpr const char* BackName = QT_TR_NOOP("BACK");
+    static constexpr const char* CapsName = QT_TR_NOOP("CAPS");
+    static constexpr const char* EnterName = QT_TR_NOOP("ENTER");
+    static constexpr const char* KeyPadName = QT_TR_NOOP(".?123");
+    static constexpr const char* AbcName = QT_TR_NOOP("ABC");
+    static constexpr const char* LeftName = QT_TR_NOOP("LEFT");
+    static constexpr const char* RightName = QT_TR_NOOP("RIGHT");
 
     bool statusCaps;
     bool statusKeyPad;

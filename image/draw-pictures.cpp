@@ -1,5 +1,6 @@
 // Draws the pictures of the resource tree that are ours: the main-menu,
-// status-bar and keyboard icons and the splash picture. Not part of the build; run
+// status-bar, keyboard and button icons, the splash picture and the wiring
+// diagrams. Not part of the build; run
 //   cmake --build build --target merido-pictures && build/image/merido-pictures .
 // from the source tree to draw them again.
 #include <QDir>
@@ -259,6 +260,219 @@ void drawIcons()
     });
 }
 
+void buttonIcons()
+{
+    const QSize size(32, 32);
+    save("next.png", size, [](QPainter& p) {
+        p.setPen(QPen(QColor(20, 90, 30), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(60, 170, 70));
+        p.drawPolygon(QPolygonF{QPointF(3, 11), QPointF(16, 11), QPointF(16, 3), QPointF(29, 16),
+                                QPointF(16, 29), QPointF(16, 21), QPointF(3, 21)});
+    });
+    save("apply.png", size, [](QPainter& p) {
+        p.setPen(QPen(QColor(30, 150, 40), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{QPointF(5, 17), QPointF(13, 25), QPointF(27, 7)});
+    });
+    save("exit.png", size, [](QPainter& p) {
+        p.setPen(QPen(QColor(120, 20, 10), 1.5));
+        p.setBrush(QColor(220, 50, 40));
+        p.drawEllipse(QPointF(16, 16), 14, 14);
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 10), QPointF(22, 22));
+        p.drawLine(QPointF(22, 10), QPointF(10, 22));
+    });
+    save("save.png", size, [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(QColor(50, 90, 160));
+        p.drawPolygon(QPolygonF{QPointF(3, 3), QPointF(25, 3), QPointF(29, 7), QPointF(29, 29), QPointF(3, 29)});
+        p.setBrush(QColor(235, 240, 245));
+        p.drawRect(QRectF(8, 3, 16, 10));
+        p.drawRect(QRectF(7, 18, 18, 11));
+        p.setBrush(Ink);
+        p.drawRect(QRectF(18, 5, 3, 6));
+    });
+    save("view-refresh.png", size, [](QPainter& p) {
+        const QColor colour(40, 110, 190);
+        p.setPen(QPen(colour, 4, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(6, 6, 20, 20), 100 * 16, 270 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(QPolygonF{QPointF(13, 1), QPointF(21, 6.5), QPointF(13, 12)});
+    });
+}
+
+// The wiring diagrams: 460 x 166, the module or string at the left with its
+// two leads to the instrument, the irradiance sensor and the module
+// temperature probe wired to the remote unit beside the instrument.
+const QColor Plus(200, 30, 30);
+const QColor Minus(30, 30, 30);
+const QColor Sensor(230, 140, 20);
+
+void lead(QPainter& p, QColor colour, const QPolygonF& path)
+{
+    p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(path.first(), 3.5, 3.5);
+    p.drawEllipse(path.last(), 3.5, 3.5);
+}
+
+void label(QPainter& p, QRectF box, const QString& text, QColor colour = Ink)
+{
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+// The instrument: a grey case with a screen showing a curve and two sockets.
+void instrument(QPainter& p, QRectF r)
+{
+    p.setPen(QPen(Ink, 1.5));
+    p.setBrush(QColor(200, 205, 212));
+    p.drawRoundedRect(r, 8, 8);
+    QRectF screen(r.left() + 10, r.top() + 24, r.width() - 20, r.height() * 0.42);
+    p.setBrush(QColor(20, 30, 50));
+    p.drawRect(screen);
+    QPainterPath iv;
+    for (int k = 0; k <= 20; ++k) {
+        double v = k / 20.0;
+        double i = 1 - (std::exp(v * 8) - 1) / (std::exp(8) - 1);
+        QPointF pt(screen.left() + 4 + v * (screen.width() - 10), screen.bottom() - 4 - i * (screen.height() - 10));
+        k ? iv.lineTo(pt) : iv.moveTo(pt);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(80, 200, 255), 1.5));
+    p.drawPath(iv);
+    p.setPen(QPen(Ink, 1));
+    for (int k = 0; k < 6; ++k) {
+        p.setBrush(QColor(90, 95, 105));
+        p.drawRoundedRect(QRectF(r.left() + 11 + k * (r.width() - 22) / 6, screen.bottom() + 10, (r.width() - 22) / 6 - 4, 9), 2, 2);
+    }
+    p.setBrush(Minus);
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.3, r.top() + 11), 6, 6);
+    p.setBrush(Plus);
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.7, r.top() + 11), 6, 6);
+}
+
+// The remote unit, with its antenna and two sensor inputs on its top.
+void remoteUnit(QPainter& p, QRectF r)
+{
+    p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(r.right() - 8, r.top()), QPointF(r.right() - 8, r.top() - 16));
+    p.setPen(QPen(Ink, 1.5));
+    p.setBrush(QColor(240, 200, 90));
+    p.drawRoundedRect(r, 5, 5);
+    p.setBrush(QColor(90, 95, 105));
+    p.drawEllipse(QPointF(r.left() + 10, r.top() + 8), 3.5, 3.5);
+    p.drawEllipse(QPointF(r.left() + 24, r.top() + 8), 3.5, 3.5);
+}
+
+// The irradiance sensor: a small reference cell on a stand.
+void irradianceSensor(QPainter& p, QPointF centre)
+{
+    p.setPen(QPen(Ink, 1.5));
+    p.setBrush(QColor(150, 160, 175));
+    p.drawRect(QRectF(centre.x() - 18, centre.y() - 9, 36, 18));
+    panel(p, QRectF(centre.x() - 12, centre.y() - 6, 24, 12), 3, 2);
+}
+
+// The temperature probe: a disc stuck on the back of the module.
+void temperatureProbe(QPainter& p, QPointF centre)
+{
+    p.setPen(QPen(Ink, 1.5));
+    p.setBrush(Sensor);
+    p.drawEllipse(centre, 6, 6);
+}
+
+// Instrument, remote unit and irradiance sensor, common to both diagrams;
+// gives the two sockets of the leads and the remote unit's probe input.
+struct Bench {
+    QPointF plus, minus, probeInput;
+};
+
+Bench drawBench(QPainter& p)
+{
+    QRectF box(262, 34, 96, 124);
+    instrument(p, box);
+    QRectF unit(380, 112, 44, 40);
+    remoteUnit(p, unit);
+    QPointF sensorAt(412, 52);
+    irradianceSensor(p, sensorAt);
+    label(p, QRectF(380, 22, 64, 14), QStringLiteral("W/m\u00b2"), Sensor.darker(150));
+    lead(p, Sensor, {QPointF(sensorAt.x(), sensorAt.y() + 9), QPointF(sensorAt.x(), 100), QPointF(unit.left() + 24, 100),
+                     QPointF(unit.left() + 24, unit.top() + 8)});
+    return {QPointF(box.left() + box.width() * 0.7, box.top() + 11), QPointF(box.left() + box.width() * 0.3, box.top() + 11),
+            QPointF(unit.left() + 10, unit.top() + 8)};
+}
+
+// The module leads: plus around the outside, minus inside it, so they never cross.
+void leads(QPainter& p, const Bench& bench, QPointF plus, QPointF minus)
+{
+    lead(p, Plus, {plus, QPointF(plus.x(), 146), QPointF(236, 146), QPointF(236, 20), QPointF(bench.plus.x(), 20), bench.plus});
+    lead(p, Minus, {minus, QPointF(minus.x(), 138), QPointF(244, 138), QPointF(244, 26), QPointF(bench.minus.x(), 26), bench.minus});
+}
+
+void probe(QPainter& p, const Bench& bench, QPointF probeAt)
+{
+    lead(p, Sensor.darker(130), {probeAt, QPointF(probeAt.x(), 10), QPointF(372, 10), QPointF(372, 96),
+                                 QPointF(bench.probeInput.x(), 96), bench.probeInput});
+    temperatureProbe(p, probeAt);
+    label(p, QRectF(probeAt.x() + 6, probeAt.y() + 4, 28, 14), QStringLiteral("\u00b0C"), Qt::white);
+}
+
+void background(QPainter& p)
+{
+    p.setPen(QPen(QColor(170, 180, 195), 1));
+    p.setBrush(QColor(250, 251, 253));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 459, 165), 6, 6);
+}
+
+// A module's two terminals on its lower edge.
+QPointF plusOf(QRectF module) { return QPointF(module.left() + module.width() * 0.25, module.bottom()); }
+QPointF minusOf(QRectF module) { return QPointF(module.left() + module.width() * 0.75, module.bottom()); }
+
+void terminals(QPainter& p, QRectF module)
+{
+    label(p, QRectF(plusOf(module).x() - 10, module.bottom() - 17, 20, 14), QStringLiteral("+"), Qt::white);
+    label(p, QRectF(minusOf(module).x() - 10, module.bottom() - 17, 20, 14), QStringLiteral("\u2212"), Qt::white);
+}
+
+void drawWiring()
+{
+    save("image/schema_pannello.png", QSize(460, 166), [](QPainter& p) {
+        background(p);
+        QRectF module(30, 22, 120, 104);
+        panel(p, module, 6, 5);
+        terminals(p, module);
+        Bench bench = drawBench(p);
+        leads(p, bench, plusOf(module), minusOf(module));
+        probe(p, bench, QPointF(75, 62));
+    });
+    save("image/schema_stringhe.png", QSize(460, 166), [](QPainter& p) {
+        background(p);
+        QRectF modules[3];
+        for (int k = 0; k < 3; ++k) {
+            modules[k] = QRectF(14 + k * 64, 30, 54, 92);
+            panel(p, modules[k], 3, 5);
+            terminals(p, modules[k]);
+        }
+        Bench bench = drawBench(p);
+        // Series links: the minus of each module to the plus of the next.
+        for (int k = 0; k < 2; ++k) {
+            QPointF from = minusOf(modules[k]), to = plusOf(modules[k + 1]);
+            lead(p, QColor(110, 110, 110), {from, QPointF(from.x(), 130), QPointF(to.x(), 130), to});
+        }
+        leads(p, bench, plusOf(modules[0]), minusOf(modules[2]));
+        probe(p, bench, QPointF(98, 62));
+    });
+}
+
 // The icon keys of the on-screen keyboard: dark strokes for a light key face.
 void drawKeyIcons()
 {
@@ -355,8 +569,10 @@ int main(int argc, char** argv)
     target = source + "/icon";
     QDir().mkpath(target);
     drawIcons();
+    buttonIcons();
     drawKeyIcons();
     target = source;
     drawSplash();
+    drawWiring();
     return 0;
 }

@@ -177,9 +177,9 @@ PanelIV::PanelIV(QWidget* parent)
     powerTimer = new QTimer(this);
     connect(powerTimer, &QTimer::timeout, this, &PanelIV::displayPowerSupply);
     powerTimer->start(platform::scaledMs(PowerPeriodMs));
-    // Shown maximised by exec(), which makes it modal only when it is not
-    // visible yet.
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // Modal before it is shown: exec() on a visible window does not make it so.
+    setWindowModality(Qt::ApplicationModal);
+    showMaximized();
 }
 
 PanelIV::~PanelIV()

@@ -4,6 +4,7 @@
 #include "drivers/backlight.h"
 #include "drivers/powerdevice.h"
 #include "drivers/rfcomm.h"
+#include "measurement/dialogcollegamenti.h"
 #include "measurement/paneliv.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
@@ -146,11 +147,20 @@ void Orbel::applySettings(const _configParam& edited)
 void Orbel::goToSystemDialog() {}
 void Orbel::goToPanelIV()
 {
+    if (!DialogCollegamenti::confirmWiring(this, MEA_PANEL))
+        return;
     auto* panel = new PanelIV(this);
     panel->exec();
     delete panel;
 }
-void Orbel::goToStringIV() {}
+
+void Orbel::goToStringIV()
+{
+    if (!DialogCollegamenti::confirmWiring(this, MEA_STRING))
+        return;
+    // Not built yet: the string measuring screen opens here.
+}
+
 void Orbel::goToArchivePanel() {}
 void Orbel::goToArchiveCompany() {}
 void Orbel::goToArchiveInstallation() {}

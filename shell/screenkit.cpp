@@ -14,9 +14,20 @@
 namespace screenkit {
 namespace {
 
+// The kit's texts, looked up in the context of the screen that shows them
+// and, when that context has no translation, in the screens' common one.
+constexpr const char* CommonContext = "ScreenDialog";
+constexpr const char* ConfirmText = QT_TRANSLATE_NOOP("ScreenDialog", "Conferma?");
+constexpr const char* TooLongText = QT_TRANSLATE_NOOP("ScreenDialog", "Troppo lungo.");
+constexpr const char* EnteredTextTitle = QT_TRANSLATE_NOOP("ScreenDialog", "Testo inserito");
+constexpr const char* InvalidNumberText = QT_TRANSLATE_NOOP("ScreenDialog", "Numero non valido : ");
+
 QString translated(QWidget* screen, const char* text)
 {
-    return QCoreApplication::translate(screen->metaObject()->className(), text);
+    const QString own = QCoreApplication::translate(screen->metaObject()->className(), text);
+    if (own != QLatin1String(text))
+        return own;
+    return QCoreApplication::translate(CommonContext, text);
 }
 
 }  // namespace
@@ -48,7 +59,7 @@ bool confirmDeletion(QWidget* screen, const QString& operation)
     box.setWindowFlags(platform::PopupFlags);
     box.setIcon(QMessageBox::Critical);
     box.setText(operation);
-    box.setInformativeText(translated(screen, "Conferma?"));
+    box.setInformativeText(translated(screen, ConfirmText));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Ok;
@@ -58,8 +69,8 @@ bool acceptLength(QWidget* screen, const QString& text, int limit)
 {
     if (text.size() <= limit)
         return true;
-    showNotice(screen, QMessageBox::Information, translated(screen, "Troppo lungo."), {},
-               translated(screen, "Testo inserito"));
+    showNotice(screen, QMessageBox::Information, translated(screen, TooLongText), {},
+               translated(screen, EnteredTextTitle));
     return false;
 }
 
@@ -84,7 +95,7 @@ bool toEntryFloat(const QString& text, float* value)
 
 void showInvalidNumber(QWidget* screen, const QString& title, const QString& entered)
 {
-    showNotice(screen, QMessageBox::Information, {}, translated(screen, "Numero non valido : ") + entered, title);
+    showNotice(screen, QMessageBox::Information, {}, translated(screen, InvalidNumberText) + entered, title);
 }
 
 bool runKeyboard(QWidget* screen, const EntryField& field, QString* entered)

@@ -13,8 +13,8 @@ class QLineEdit;
 // handling of a screen. Window flags and progress dialogs: platform/screen.h.
 //
 // The texts of the kit are translated in the class context of the screen
-// that shows them ("Troppo lungo.", "Testo inserito", "Conferma?",
-// "Numero non valido : ").
+// that shows them, else in the context "ScreenDialog" ("Troppo lungo.",
+// "Testo inserito", "Conferma?", "Numero non valido : ").
 namespace screenkit {
 
 // The longest text a text field takes.

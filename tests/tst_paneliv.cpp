@@ -3,6 +3,7 @@
 // the board's faults and the keys during a sweep.
 #include "drivers/ad7795.h"
 #include "drivers/remoteunit.h"
+#include "measurement/dialogcollegamenti.h"
 #include "measurement/paneliv.h"
 #include "measurement/plotter.h"
 #include "measurement/pvcompute.h"
@@ -132,7 +133,6 @@ class TestPanelIV : public QObject {
     std::unique_ptr<PanelIV> openScreen()
     {
         auto panel = std::make_unique<PanelIV>(nullptr);
-        panel->show();
         QApplication::setActiveWindow(panel.get());
         return panel;
     }
@@ -548,12 +548,15 @@ private slots:
         startInstrument();
         Orbel window;
         QApplication::setActiveWindow(&window);
+        auto wiring = screentest::whenModal<DialogCollegamenti>(
+            [](DialogCollegamenti* dialog) { screentest::touch(dialog->continueButton); });
         bool opened = false;
         auto watch = screentest::whenModal<PanelIV>([&](PanelIV* panel) {
             opened = panel->parentWidget() == &window && panel->isMaximized();
             panel->reject();
         });
         screentest::touch(window.panelButton);
+        QVERIFY(*wiring);
         QVERIFY(opened);
         QVERIFY(window.findChildren<PanelIV*>().isEmpty());
     }

@@ -7,10 +7,13 @@
 #include "platform/timescale.h"
 #include "shell/screenkit.h"
 #include "shell/startup.h"
+#include "shell/translator.h"
+#include "storage/config.h"
 #include "tests/kit/screentest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,6 +104,11 @@ QWidget* control(FormScreen& screen, const QString& which)
         return screen.other;
     return field(screen, which);
 }
+
+// A screen with a class context of its own.
+class NamedScreen : public FormScreen {
+    Q_OBJECT
+};
 
 }  // namespace
 
@@ -400,6 +408,37 @@ private slots:
     }
 
     // One long press of Escape closes the screen above and the one beneath.
+    // The kit's texts in the language of the installed translation, for a
+    // screen whose own context has no translation of them too.
+    void kitTextsInTheScreensLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("ownContext");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("tooLong");
+        QTest::newRow("it") << int(LANG_IT) << false << "Conferma?" << "Troppo lungo.";
+        QTest::newRow("de") << int(LANG_DE) << false << "Bestätigen?" << "Zu lang.";
+        QTest::newRow("de, own context") << int(LANG_DE) << true << "Bestätigen?" << "Zu lang.";
+        QTest::newRow("es, own context") << int(LANG_ES) << true << "¿Confirmar?" << "Demasiado largo.";
+    }
+    void kitTextsInTheScreensLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(bool, ownContext);
+        testkit::FreshRoot root;
+        QTranslator translator;
+        QVERIFY(loadTranslation(&translator, getFileTraslator(lang)));
+        qApp->installTranslator(&translator);
+        std::unique_ptr<FormScreen> screen(ownContext ? new NamedScreen : new FormScreen);
+        QCOMPARE(QString(screen->metaObject()->className()), QString(ownContext ? "NamedScreen" : "ScreenDialog"));
+        auto confirmBox = screentest::answerNextBox(QMessageBox::No);
+        QVERIFY(!screenkit::confirmDeletion(screen.get(), "Cancella"));
+        auto lengthBox = screentest::answerNextBox(QMessageBox::Ok);
+        QVERIFY(!screenkit::acceptLength(screen.get(), "abc", 2));
+        QTEST(confirmBox->informativeText, "confirm");
+        QTEST(lengthBox->text, "tooLong");
+    }
+
     void longEscapeClosesTheStack()
     {
         FormScreen below;
