@@ -9,6 +9,7 @@
 #include "measurement/pvcompute.h"
 #include "shell/infobar.h"
 #include "shell/orbel.h"
+#include "shell/translator.h"
 #include "sim/ad7795.h"
 #include "sim/devices.h"
 #include "sim/powerboard.h"
@@ -21,7 +22,9 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -541,6 +544,23 @@ private slots:
         QVERIFY(screentest::pressKey(Qt::Key_Escape, panel.get()));
         QVERIFY(!panel->isVisible());
         QCOMPARE(panel->result(), int(QDialog::Rejected));
+    }
+
+    void shownInEnglish()
+    {
+        startInstrument();
+        converter->setIrradiance(500.0);
+        QTranslator english;
+        QVERIFY(loadTranslation(&english, getFileTraslator(LANG_EN)));
+        qApp->installTranslator(&english);
+        auto restore = qScopeGuard([&] { qApp->removeTranslator(&english); });
+        auto panel = openScreen();
+        QCOMPARE(screentest::buttonTexts(panel->buttonBar).mid(0, 5),
+                 QStringList({"Start", "Compare", "Measures", "Save", "Exit"}));
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.at(0).text, QString("Insufficient irradiance (< 600.00 W/m²)"));
     }
 
     void openedFromTheMainWindow()
