@@ -43,13 +43,14 @@ struct Answers {
 };
 using Boxes = std::shared_ptr<Answers>;
 
-// Answers the next left message boxes, one after the other.
-void answerBoxesInto(const Boxes& seen, int left)
+// Answers the next left message boxes, one after the other; the first one
+// is grabbed as shot when a name is given.
+void answerBoxesInto(const Boxes& seen, int left, const QString& shot = {})
 {
     if (left == 0)
         return;
     std::weak_ptr<Answers> weak = seen;
-    seen->watches.push_back(screentest::whenModal<QMessageBox>([weak, left](QMessageBox* box) {
+    seen->watches.push_back(screentest::whenModal<QMessageBox>([weak, left, shot](QMessageBox* box) {
         Boxes seen = weak.lock();
         if (!seen)
             return;
@@ -62,15 +63,17 @@ void answerBoxesInto(const Boxes& seen, int left)
         b.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         b.flags = box->windowFlags();
         seen->boxes.append(b);
+        if (!shot.isEmpty())
+            testkit::saveScreenshot(box, shot);
         answerBoxesInto(seen, left - 1);
         screentest::touch(box->button(QMessageBox::Ok));
     }));
 }
 
-Boxes answerBoxes(int count)
+Boxes answerBoxes(int count, const QString& shot = {})
 {
     auto seen = std::make_shared<Answers>();
-    answerBoxesInto(seen, count);
+    answerBoxesInto(seen, count, shot);
     return seen;
 }
 
@@ -430,7 +433,7 @@ private slots:
         startInstrument();
         board->setHeatSink(celsius);
         auto panel = openScreen();
-        Boxes boxes = answerBoxes(1);
+        Boxes boxes = answerBoxes(1, celsius == 65.0 ? "paneliv-overheat" : "");
         screentest::touch(panel->startButton);
         QCOMPARE(sweepsServed(), stops ? 0 : 1);
         if (!stops) {
