@@ -97,6 +97,8 @@ std::unique_ptr<QTimer> duringSweep(const std::function<void()>& act)
     return timer;
 }
 
+bool sameImage(const QPixmap& shown, const QString& icon) { return shown.toImage() == QPixmap(icon).toImage(); }
+
 QStringList menuTexts(QMenu* menu)
 {
     QStringList texts;
@@ -202,7 +204,11 @@ private slots:
         QVERIFY(!panel->envStoredAction->isEnabled());
         QVERIFY(!panel->powerStcAction->isVisible());
         QVERIFY(!panel->infoBar->isVisible() || panel->layout()->indexOf(panel->infoBar) < 0);
-        QVERIFY(!panel->batteryLabel->pixmap().isNull());
+        QVERIFY(sameImage(panel->batteryLabel->pixmap(), ":/icon/vac-adapter.png"));
+        // On battery the screen's own check shows the upright battery.
+        sim::setGpioLevel(sim::MainsNode, 0);
+        QTRY_VERIFY(sameImage(panel->batteryLabel->pixmap(), ":/icon/vbattery-full.png"));
+        sim::setGpioLevel(sim::MainsNode, 1);
         QCOMPARE(panel->clockLabel->font().pointSize(), 28);
         QVERIFY(panel->clockLabel->text().contains('\n'));
         QVERIFY(std::isnan(panel->temperature) && std::isnan(panel->irradianceRead));
