@@ -1,9 +1,8 @@
 #pragma once
 #include "drivers/powerdevice.h"
 #include "measurement/pvtypes.h"
-#include "storage/config.h"
-
 #include "shell/screenkit.h"
+#include "storage/config.h"
 
 #include <QString>
 #include <functional>
@@ -49,7 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class TestPanelIV;
+    friend class TestPanelIV;  // the screen tests read the state
 
     int getProbeVar(bool verbose);
     int getControlIrr(float g1, float g2);
