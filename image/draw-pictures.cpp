@@ -122,6 +122,27 @@ void battery(QPainter& p, double fill, QColor colour, bool alert)
     }
 }
 
+// The upright form of the measuring screens' button bars, 12 x 24: terminal
+// on top, filled from the bottom.
+void uprightBattery(QPainter& p, double fill, QColor colour, bool alert)
+{
+    p.setPen(QPen(Qt::white, 1.2));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRoundedRect(QRectF(1, 3.5, 10, 19.5), 1.5, 1.5);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 1, 4, 2.5));
+    if (fill > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRect(QRectF(2.5, 21.5 - 16.5 * fill, 7, 16.5 * fill));
+    }
+    if (alert) {
+        p.setPen(QPen(QColor(255, 60, 40), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(6, 7), QPointF(6, 14));
+        p.drawPoint(QPointF(6, 18));
+    }
+}
+
 void drawIcons()
 {
     const QSize menu(48, 48);
@@ -188,14 +209,25 @@ void drawIcons()
         p.restore();
     });
 
+    struct Level {
+        const char* name;
+        double fill;
+        QColor colour;
+        bool alert;
+    };
+    const Level levels[] = {
+        {"full", 1.0, QColor(60, 200, 60), false},   {"75", 0.75, QColor(60, 200, 60), false},
+        {"50", 0.5, QColor(150, 210, 50), false},    {"25", 0.25, QColor(240, 190, 40), false},
+        {"15", 0.15, QColor(240, 120, 30), false},   {"alert", 0.08, QColor(230, 50, 30), true},
+        {"empty", 0.0, QColor(230, 50, 30), false},
+    };
     const QSize bar(36, 18);
-    save("battery-full.png", bar, [](QPainter& p) { battery(p, 1.0, QColor(60, 200, 60), false); });
-    save("battery-75.png", bar, [](QPainter& p) { battery(p, 0.75, QColor(60, 200, 60), false); });
-    save("battery-50.png", bar, [](QPainter& p) { battery(p, 0.5, QColor(150, 210, 50), false); });
-    save("battery-25.png", bar, [](QPainter& p) { battery(p, 0.25, QColor(240, 190, 40), false); });
-    save("battery-15.png", bar, [](QPainter& p) { battery(p, 0.15, QColor(240, 120, 30), false); });
-    save("battery-alert.png", bar, [](QPainter& p) { battery(p, 0.08, QColor(230, 50, 30), true); });
-    save("battery-empty.png", bar, [](QPainter& p) { battery(p, 0.0, QColor(230, 50, 30), false); });
+    const QSize upright(12, 24);
+    for (const Level& l : levels) {
+        save(QString("battery-%1.png").arg(l.name), bar, [&l](QPainter& p) { battery(p, l.fill, l.colour, l.alert); });
+        save(QString("vbattery-%1.png").arg(l.name), upright,
+             [&l](QPainter& p) { uprightBattery(p, l.fill, l.colour, l.alert); });
+    }
     save("ac-adapter.png", bar, [](QPainter& p) {
         p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(1, 9), QPointF(12, 9));
@@ -205,6 +237,16 @@ void drawIcons()
         p.setPen(QPen(Ink, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(24, 6), QPointF(33, 6));
         p.drawLine(QPointF(24, 12), QPointF(33, 12));
+    });
+    save("vac-adapter.png", upright, [](QPainter& p) {
+        p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(6, 23), QPointF(6, 15));
+        p.setBrush(QColor(240, 200, 40));
+        p.setPen(QPen(Ink, 1.2));
+        p.drawRoundedRect(QRectF(1.5, 7, 9, 8), 1.5, 1.5);
+        p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 7), QPointF(4, 1.5));
+        p.drawLine(QPointF(8, 7), QPointF(8, 1.5));
     });
     save("usb-info.png", QSize(18, 18), [](QPainter& p) { usbSymbol(p, QRectF(0, 0, 18, 18), Ink, 3.5); });
     save("alert-big.png", QSize(64, 64), [](QPainter& p) {

@@ -22,6 +22,7 @@ constexpr int MainsPeriodMs = 600;
 const QString AdapterIcon = QStringLiteral(":/icon/ac-adapter.png");
 
 int openLockOuts = 0;
+int lockOutsMade = 0;
 }  // namespace
 
 QString clockText(int mode, const QDateTime& now)
@@ -40,25 +41,27 @@ QString clockText(int mode, const QDateTime& now)
     }
 }
 
-QString batteryIcon(int level)
+QString batteryIcon(int level, PowerIcons icons)
 {
-    static const char* const icons[] = {
-        ":/icon/battery-full.png", ":/icon/battery-75.png",    ":/icon/battery-50.png",
-        ":/icon/battery-25.png",   ":/icon/battery-15.png",    ":/icon/battery-alert.png",
-        ":/icon/battery-empty.png",
-    };
-    if (level < 0 || level >= int(std::size(icons)))
+    static const char* const levels[] = {"full", "75", "50", "25", "15", "alert", "empty"};
+    if (level < 0 || level >= int(std::size(levels)))
         return {};
-    return QString::fromLatin1(icons[level]);
+    return QStringLiteral(":/icon/%1battery-%2.png")
+        .arg(icons == PowerIcons::Upright ? QStringLiteral("v") : QString(), QLatin1String(levels[level]));
 }
 
-void checkPowerSupply(QLabel* label, QWidget* parent)
+QString adapterIcon(PowerIcons icons)
+{
+    return icons == PowerIcons::Upright ? QStringLiteral(":/icon/vac-adapter.png") : AdapterIcon;
+}
+
+void checkPowerSupply(QLabel* label, QWidget* parent, PowerIcons icons)
 {
     if (isPowerSupply() != 0) {
-        label->setPixmap(QPixmap(AdapterIcon));
+        label->setPixmap(QPixmap(adapterIcon(icons)));
         return;
     }
-    const QString icon = batteryIcon(batteryLevel());
+    const QString icon = batteryIcon(batteryLevel(), icons);
     if (!icon.isEmpty()) {
         label->setPixmap(QPixmap(icon));
         return;
@@ -142,6 +145,7 @@ void InfoBar::visualPowerSupply()
 DialogShutDown::DialogShutDown(QWidget* parent) : QDialog(parent, platform::PopupFlags)
 {
     ++openLockOuts;
+    ++lockOutsMade;
     setWindowTitle(tr("Batteria"));
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap(QStringLiteral(":/icon/alert-big.png")));
@@ -168,6 +172,8 @@ DialogShutDown::~DialogShutDown()
 }
 
 bool DialogShutDown::isOpen() { return openLockOuts > 0; }
+
+int DialogShutDown::openings() { return lockOutsMade; }
 
 void DialogShutDown::powerSupplyChecked()
 {

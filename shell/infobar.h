@@ -14,13 +14,18 @@ class QTimer;
 // The clock text of a display mode; empty for an unknown mode.
 QString clockText(int mode, const QDateTime& now);
 
+// The pictures of the power state: the status bar's, or the upright ones
+// of the measuring screens' button bars.
+enum class PowerIcons { Bar, Upright };
+
 // The resource picture of a battery level 0 (full) .. 6; empty for any other.
-QString batteryIcon(int level);
+QString batteryIcon(int level, PowerIcons icons = PowerIcons::Bar);
+QString adapterIcon(PowerIcons icons = PowerIcons::Bar);
 
 // One power check: the mains or battery icon on label, or, on a flat battery
 // without mains, the lock-out over parent until mains returns. While a
 // lock-out is open anywhere, no other check opens one.
-void checkPowerSupply(QLabel* label, QWidget* parent);
+void checkPowerSupply(QLabel* label, QWidget* parent, PowerIcons icons = PowerIcons::Bar);
 
 // The bar at the top of every full screen: power state, title, USB icon and
 // clock, and the screen's front-panel key poller.
@@ -61,6 +66,8 @@ public:
 
     // True while a lock-out exists.
     static bool isOpen();
+    // Lock-outs made so far in this process.
+    static int openings();
 
     QTimer* mainsTimer;
 

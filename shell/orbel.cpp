@@ -5,6 +5,7 @@
 #include "drivers/powerdevice.h"
 #include "drivers/rfcomm.h"
 #include "measurement/dialogcollegamenti.h"
+#include "measurement/paneliv.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
@@ -148,7 +149,9 @@ void Orbel::goToPanelIV()
 {
     if (!DialogCollegamenti::confirmWiring(this, MEA_PANEL))
         return;
-    // Not built yet: the module measuring screen opens here.
+    auto* panel = new PanelIV(this);
+    panel->exec();
+    delete panel;
 }
 
 void Orbel::goToStringIV()

@@ -94,24 +94,33 @@ private slots:
     void batteryIcons_data()
     {
         QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("upright");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("0") << 0 << ":/icon/battery-full.png";
-        QTest::newRow("1") << 1 << ":/icon/battery-75.png";
-        QTest::newRow("2") << 2 << ":/icon/battery-50.png";
-        QTest::newRow("3") << 3 << ":/icon/battery-25.png";
-        QTest::newRow("4") << 4 << ":/icon/battery-15.png";
-        QTest::newRow("5") << 5 << ":/icon/battery-alert.png";
-        QTest::newRow("6") << 6 << ":/icon/battery-empty.png";
-        QTest::newRow("7") << 7 << "";
-        QTest::newRow("-1") << -1 << "";
+        const char* const names[] = {"full", "75", "50", "25", "15", "alert", "empty"};
+        for (bool upright : {false, true}) {
+            const char* prefix = upright ? "v" : "";
+            for (int level = 0; level < 7; ++level)
+                QTest::addRow("%s%d", prefix, level)
+                    << level << upright << QString(":/icon/%1battery-%2.png").arg(prefix, names[level]);
+            QTest::addRow("%s7", prefix) << 7 << upright << "";
+            QTest::addRow("%s-1", prefix) << -1 << upright << "";
+        }
     }
     void batteryIcons()
     {
         QFETCH(int, level);
+        QFETCH(bool, upright);
         QFETCH(QString, icon);
-        QCOMPARE(batteryIcon(level), icon);
+        QCOMPARE(batteryIcon(level, upright ? PowerIcons::Upright : PowerIcons::Bar), icon);
         if (!icon.isEmpty())
             QVERIFY(!QPixmap(icon).isNull());
+    }
+
+    void adapterIcons()
+    {
+        QCOMPARE(adapterIcon(), QString(":/icon/ac-adapter.png"));
+        QCOMPARE(adapterIcon(PowerIcons::Upright), QString(":/icon/vac-adapter.png"));
+        QVERIFY(!QPixmap(adapterIcon(PowerIcons::Upright)).isNull());
     }
 
     void constructionReadsClockModeAndUsb()
@@ -189,6 +198,7 @@ private slots:
         sim::setGpioLevel(sim::EnableNode, 0);
         sim::setGpioLevel(sim::MainsNode, 0);
         instrument.setBatteryLevel(7);
+        const int openings = DialogShutDown::openings();
         bool seen = false;
         whenLockOutOpens([&](DialogShutDown* lockOut, InfoBar* bar) {
             seen = true;
@@ -213,6 +223,7 @@ private slots:
         QTRY_VERIFY(seen);
         QTRY_VERIFY(lockOuts().empty());
         QVERIFY(!DialogShutDown::isOpen());
+        QCOMPARE(DialogShutDown::openings(), openings + 1);
         QCOMPARE(sim::gpioLevel(sim::EnableNode), 0);
         QVERIFY(showsPicture(screen.bar->powerLabel, ":/icon/ac-adapter.png"));
     }

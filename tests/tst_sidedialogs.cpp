@@ -8,6 +8,7 @@
 #include "measurement/dialogdegrado.h"
 #include "measurement/dialoginfo.h"
 #include "measurement/electricaldata.h"
+#include "measurement/paneliv.h"
 #include "platform/screen.h"
 #include "shell/infobar.h"
 #include "shell/orbel.h"
@@ -211,9 +212,15 @@ void TestSideDialogs::mainMenuOpensWiringFirst()
         if (!pressed)
             wiring->done(-1);
     });
+    // Continuing opens the module screen; the string screen does not exist yet.
+    bool measuring = false;
+    auto screen = whenModal<PanelIV>([&](PanelIV* panel) {
+        measuring = true;
+        panel->reject();
+    });
     touch(string ? menu.stringButton : menu.panelButton);
     QVERIFY(pressed);
-    // Until the measuring screens exist, continuing leads back to the menu too.
+    QCOMPARE(measuring, !string && key == Qt::Key_Return);
     QCOMPARE(activeModal(), nullptr);
     QVERIFY(menu.isVisible());
     QVERIFY(menu.findChildren<DialogCollegamenti*>().isEmpty());

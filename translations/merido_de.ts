@@ -235,6 +235,175 @@ Firmen</translation>
     </message>
 </context>
 <context>
+    <name>PanelIV</name>
+    <message>
+        <source>Tensione Eccessiva.</source>
+        <translation>Spannung zu hoch.</translation>
+    </message>
+    <message>
+        <source>Corrente Eccessiva.</source>
+        <translation>Strom zu hoch.</translation>
+    </message>
+    <message>
+        <source>Potenza Eccessiva.</source>
+        <translation>Leistung zu hoch.</translation>
+    </message>
+    <message>
+        <source>Energia Eccessiva.</source>
+        <translation>Energie zu hoch.</translation>
+    </message>
+    <message>
+        <source>Polarità Inversa.</source>
+        <translation>Verpolung.</translation>
+    </message>
+    <message>
+        <source>Negativo Flottante.</source>
+        <translation>Minuspol schwebend.</translation>
+    </message>
+    <message>
+        <source>Tensione troppo bassa.</source>
+        <translation>Spannung zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Corrente troppo bassa.</source>
+        <translation>Strom zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Attendere raffreddamento...
+Strumento surriscaldato.
+Attendere prima di riprendere i test.</source>
+        <translation>Abkühlung abwarten...
+Gerät überhitzt.
+Vor weiteren Tests abwarten.</translation>
+    </message>
+    <message>
+        <source>Eseguito ripristino modulo potenza.</source>
+        <translation>Leistungsmodul wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Problema di connessione al Power Device.</source>
+        <translation>Verbindungsproblem mit dem Power Device.</translation>
+    </message>
+    <message>
+        <source>Panel IV</source>
+        <translation>Modul IV</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Calcolo</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Leistung OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Leistung STC</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Verbindung Fernmesseinheit</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Erfassung der Umgebungswerte</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Fernmesseinheit</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Nicht verbunden oder nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Umgebungswerte</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperatur nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Einstrahlung nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Einstrahlung zu gering (&lt; </translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Modulmessung...</translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Diagramm wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Einstrahlungsänderung zu groß</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>STC-Werte nicht verfügbar.
+Wiederholen.</translation>
+    </message>
+</context>
+<context>
     <name>Plotter</name>
     <message>
         <source>Misure</source>

@@ -235,6 +235,175 @@ Archive</translation>
     </message>
 </context>
 <context>
+    <name>PanelIV</name>
+    <message>
+        <source>Tensione Eccessiva.</source>
+        <translation>Excessive Voltage.</translation>
+    </message>
+    <message>
+        <source>Corrente Eccessiva.</source>
+        <translation>Excessive Current.</translation>
+    </message>
+    <message>
+        <source>Potenza Eccessiva.</source>
+        <translation>Excessive Power.</translation>
+    </message>
+    <message>
+        <source>Energia Eccessiva.</source>
+        <translation>Excessive Energy.</translation>
+    </message>
+    <message>
+        <source>Polarità Inversa.</source>
+        <translation>Reverse Polarity.</translation>
+    </message>
+    <message>
+        <source>Negativo Flottante.</source>
+        <translation>Floating Negative.</translation>
+    </message>
+    <message>
+        <source>Tensione troppo bassa.</source>
+        <translation>Voltage too low.</translation>
+    </message>
+    <message>
+        <source>Corrente troppo bassa.</source>
+        <translation>Current too low.</translation>
+    </message>
+    <message>
+        <source>Attendere raffreddamento...
+Strumento surriscaldato.
+Attendere prima di riprendere i test.</source>
+        <translation>Wait for cooling...
+Instrument overheated.
+Wait before testing again.</translation>
+    </message>
+    <message>
+        <source>Eseguito ripristino modulo potenza.</source>
+        <translation>Power module restored.</translation>
+    </message>
+    <message>
+        <source>Problema di connessione al Power Device.</source>
+        <translation>Power Device connection problem.</translation>
+    </message>
+    <message>
+        <source>Panel IV</source>
+        <translation>Panel IV</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Calcolo</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Power OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Power STC</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Remote Unit Connection</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activating Link...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Acquiring Environment Measures</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Remote Unit</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Not connected or absent.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Environment Measures</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperature not detected.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Irradiance not detected.</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Insufficient irradiance (&lt; </translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Measuring Module...</translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Drawing Graph...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>High Irradiance Delta</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>STC values not available.
+Repeat.</translation>
+    </message>
+</context>
+<context>
     <name>Plotter</name>
     <message>
         <source>Misure</source>

@@ -235,6 +235,175 @@ Empresas</translation>
     </message>
 </context>
 <context>
+    <name>PanelIV</name>
+    <message>
+        <source>Tensione Eccessiva.</source>
+        <translation>Tensión excesiva.</translation>
+    </message>
+    <message>
+        <source>Corrente Eccessiva.</source>
+        <translation>Corriente excesiva.</translation>
+    </message>
+    <message>
+        <source>Potenza Eccessiva.</source>
+        <translation>Potencia excesiva.</translation>
+    </message>
+    <message>
+        <source>Energia Eccessiva.</source>
+        <translation>Energía excesiva.</translation>
+    </message>
+    <message>
+        <source>Polarità Inversa.</source>
+        <translation>Polaridad invertida.</translation>
+    </message>
+    <message>
+        <source>Negativo Flottante.</source>
+        <translation>Negativo flotante.</translation>
+    </message>
+    <message>
+        <source>Tensione troppo bassa.</source>
+        <translation>Tensión demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Corrente troppo bassa.</source>
+        <translation>Corriente demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Attendere raffreddamento...
+Strumento surriscaldato.
+Attendere prima di riprendere i test.</source>
+        <translation>Espere el enfriamiento...
+Instrumento sobrecalentado.
+Espere antes de reanudar las pruebas.</translation>
+    </message>
+    <message>
+        <source>Eseguito ripristino modulo potenza.</source>
+        <translation>Módulo de potencia restablecido.</translation>
+    </message>
+    <message>
+        <source>Problema di connessione al Power Device.</source>
+        <translation>Problema de conexión con el Power Device.</translation>
+    </message>
+    <message>
+        <source>Panel IV</source>
+        <translation>Módulo IV</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Calcolo</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potencia OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potencia STC</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Conexión unidad remota</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activando enlace...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Adquisición de medidas ambientales</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unidad remota</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>No conectada o ausente.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Medidas ambientales</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperatura no detectada.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Irradiancia no detectada.</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Irradiancia insuficiente (&lt; </translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Midiendo módulo...</translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Generando gráfico...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Delta de irradiancia elevado</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>Valores STC no disponibles.
+Repetir.</translation>
+    </message>
+</context>
+<context>
     <name>Plotter</name>
     <message>
         <source>Misure</source>

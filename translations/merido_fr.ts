@@ -235,6 +235,175 @@ Sociétés</translation>
     </message>
 </context>
 <context>
+    <name>PanelIV</name>
+    <message>
+        <source>Tensione Eccessiva.</source>
+        <translation>Tension excessive.</translation>
+    </message>
+    <message>
+        <source>Corrente Eccessiva.</source>
+        <translation>Courant excessif.</translation>
+    </message>
+    <message>
+        <source>Potenza Eccessiva.</source>
+        <translation>Puissance excessive.</translation>
+    </message>
+    <message>
+        <source>Energia Eccessiva.</source>
+        <translation>Énergie excessive.</translation>
+    </message>
+    <message>
+        <source>Polarità Inversa.</source>
+        <translation>Polarité inversée.</translation>
+    </message>
+    <message>
+        <source>Negativo Flottante.</source>
+        <translation>Négatif flottant.</translation>
+    </message>
+    <message>
+        <source>Tensione troppo bassa.</source>
+        <translation>Tension trop basse.</translation>
+    </message>
+    <message>
+        <source>Corrente troppo bassa.</source>
+        <translation>Courant trop faible.</translation>
+    </message>
+    <message>
+        <source>Attendere raffreddamento...
+Strumento surriscaldato.
+Attendere prima di riprendere i test.</source>
+        <translation>Attendre le refroidissement...
+Instrument en surchauffe.
+Attendre avant de reprendre les tests.</translation>
+    </message>
+    <message>
+        <source>Eseguito ripristino modulo potenza.</source>
+        <translation>Module de puissance rétabli.</translation>
+    </message>
+    <message>
+        <source>Problema di connessione al Power Device.</source>
+        <translation>Problème de connexion au Power Device.</translation>
+    </message>
+    <message>
+        <source>Panel IV</source>
+        <translation>Module IV</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Calcolo</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Puissance OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Puissance STC</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Connexion unité distante</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activation de la liaison...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Acquisition des mesures ambiantes</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unité distante</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Non connectée ou absente.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Mesures ambiantes</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Température non relevée.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Éclairement non relevé.</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Éclairement insuffisant (&lt; </translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Mesure du module...</translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Création du graphique...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Écart d&apos;éclairement élevé</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>Valeurs STC non disponibles.
+Recommencer.</translation>
+    </message>
+</context>
+<context>
     <name>Plotter</name>
     <message>
         <source>Misure</source>

@@ -235,6 +235,175 @@ Aziende</translation>
     </message>
 </context>
 <context>
+    <name>PanelIV</name>
+    <message>
+        <source>Tensione Eccessiva.</source>
+        <translation>Tensione Eccessiva.</translation>
+    </message>
+    <message>
+        <source>Corrente Eccessiva.</source>
+        <translation>Corrente Eccessiva.</translation>
+    </message>
+    <message>
+        <source>Potenza Eccessiva.</source>
+        <translation>Potenza Eccessiva.</translation>
+    </message>
+    <message>
+        <source>Energia Eccessiva.</source>
+        <translation>Energia Eccessiva.</translation>
+    </message>
+    <message>
+        <source>Polarità Inversa.</source>
+        <translation>Polarità Inversa.</translation>
+    </message>
+    <message>
+        <source>Negativo Flottante.</source>
+        <translation>Negativo Flottante.</translation>
+    </message>
+    <message>
+        <source>Tensione troppo bassa.</source>
+        <translation>Tensione troppo bassa.</translation>
+    </message>
+    <message>
+        <source>Corrente troppo bassa.</source>
+        <translation>Corrente troppo bassa.</translation>
+    </message>
+    <message>
+        <source>Attendere raffreddamento...
+Strumento surriscaldato.
+Attendere prima di riprendere i test.</source>
+        <translation>Attendere raffreddamento...
+Strumento surriscaldato.
+Attendere prima di riprendere i test.</translation>
+    </message>
+    <message>
+        <source>Eseguito ripristino modulo potenza.</source>
+        <translation>Eseguito ripristino modulo potenza.</translation>
+    </message>
+    <message>
+        <source>Problema di connessione al Power Device.</source>
+        <translation>Problema di connessione al Power Device.</translation>
+    </message>
+    <message>
+        <source>Panel IV</source>
+        <translation>Panel IV</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Calcolo</source>
+        <translation>Calcolo</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Misurato</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Attuale</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potenza OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potenza STC</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Connessione Unità Remota</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Attivazione Collegamento...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Acquisizione Misure Ambiente</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unità Remota</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Non connessa o assente.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Misure Ambiente</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperatura non rilevata.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Irradiazione non rilevata.</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Irraggiamento insufficiente (&lt; </translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Misura Modulo...</translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Generazione Grafico...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Delta Irraggiamento Elevato</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>Valori STC non disponibili.
+Ripetere.</translation>
+    </message>
+</context>
+<context>
     <name>Plotter</name>
     <message>
         <source>Misure</source>

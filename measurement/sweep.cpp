@@ -1,0 +1,115 @@
+#include "measurement/sweep.h"
+#include "measurement/pvcompute.h"
+#include "measurement/smoothing.h"
+
+#include <cmath>
+
+namespace {
+
+// The maximum-power point on the rounded points: the first strictly
+// greatest rounded power from the open-circuit end.
+void findMaximumPower(const _ramp_iv& rounded, float* impp, float* vmpp, float* pmax)
+{
+    *pmax = 0.0f;
+    for (int k = 0; k < RAMP_POINTS; ++k) {
+        float p = rndPower(rounded.v[k] * rounded.i[k]);
+        if (p > *pmax) {
+            *impp = rounded.i[k];
+            *vmpp = rounded.v[k];
+            *pmax = p;
+        }
+    }
+}
+
+}  // namespace
+
+SweepCurves processSweep(const _raw_ramp_iv& raw, const _info_last& info, const _configParam& config,
+                         const std::function<void(int)>& progress)
+{
+    SweepCurves out{};
+    float isc = correzCorrente(info.icc, config.adci1, config.adci1offset);
+    out.voc = truncatedVoc(correzTensione(info.voc, config.adcv1, config.adcv1offset), isc);
+    out.isc = rndCurrent(isc);
+
+    for (int k = 0; k < RAMP_POINTS; ++k) {
+        out.measured.i[k] = correzCorrente(raw.i[k], config.adci1, config.adci1offset);
+        out.measured.v[k] = correzTensione(raw.v[k], config.adcv1, config.adcv1offset);
+        out.rounded.i[k] = rndCurrent(out.measured.i[k]);
+        out.rounded.v[k] = rndVoltage(out.measured.v[k]);
+        if (progress)
+            progress(k);
+    }
+    findMaximumPower(out.rounded, &out.impp, &out.vmpp, &out.pmax);
+    pinMaximumPower(out.impp, &out.vmpp, &out.pmax);
+
+    plotCurve(out.rounded, out.isc, out.voc, &out.plot);
+    double maxV = 0.0;
+    double maxI = 0.0;
+    out.points = curvePoints(out.plot, &maxV, &maxI);
+    out.scaleV = panelVScale(maxV);
+    out.scaleI = panelIScale(maxI);
+    return out;
+}
+
+float truncatedVoc(float voc, float isc) { return rndf(rndf(voc * isc, 2) / isc, 2); }
+
+void pinMaximumPower(float impp, float* vmpp, float* pmax)
+{
+    *pmax = rndf(impp * *vmpp, 2);
+    *vmpp = rndf(*pmax / impp, 2);
+}
+
+void plotCurve(const _ramp_iv& rounded, float isc, float voc, _ramp_iv* plot)
+{
+    smoothing(&rounded, plot, MEA_PANEL, 0);
+    rescaleCurve(plot, isc, voc);
+}
+
+void rescaleCurve(_ramp_iv* curve, float isc, float voc)
+{
+    for (int k = RAMP_POINTS - 1; k >= 0; --k) {
+        if (curve->i[k] > 0.0f) {
+            float factor = isc / curve->i[k];
+            for (float& i : curve->i)
+                i *= factor;
+            break;
+        }
+    }
+    for (float end : curve->v) {
+        if (end > 0.0f) {
+            float factor = voc / end;
+            for (float& v : curve->v)
+                v *= factor;
+            break;
+        }
+    }
+}
+
+QVector<QPointF> curvePoints(const _ramp_iv& curve, double* maxV, double* maxI)
+{
+    QVector<QPointF> points;
+    points.reserve(RAMP_POINTS);
+    *maxV = 0.0;
+    *maxI = 0.0;
+    for (int k = 0; k < RAMP_POINTS; ++k) {
+        points.append(QPointF(curve.v[k], curve.i[k]));
+        *maxV = std::max(*maxV, double(curve.v[k]));
+        *maxI = std::max(*maxI, double(curve.i[k]));
+    }
+    return points;
+}
+
+bool irradianceSufficient(float irradiance, float minimum)
+{
+    return std::isfinite(irradiance) && !(irradiance < minimum);
+}
+
+bool irradianceStable(float g1, float g2)
+{
+    if (!std::isfinite(g1) || !std::isfinite(g2))
+        return false;
+    float second = rndIrradiation(g2);
+    float d = (rndIrradiation(g1) - second) / second * 100.0f;
+    double limit = g1 > 700.0f ? 1.7 : 3.0;
+    return std::isfinite(d) && std::fabs(double(d)) < limit;
+}

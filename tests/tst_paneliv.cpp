@@ -1,0 +1,595 @@
+// The module measurement screen against the simulated power board, AD7795
+// and remote unit: a sweep from Start to the plotted curve, the refusals,
+// the board's faults and the keys during a sweep.
+#include "drivers/ad7795.h"
+#include "drivers/remoteunit.h"
+#include "measurement/dialogcollegamenti.h"
+#include "measurement/paneliv.h"
+#include "measurement/plotter.h"
+#include "measurement/pvcompute.h"
+#include "shell/infobar.h"
+#include "shell/orbel.h"
+#include "shell/translator.h"
+#include "sim/ad7795.h"
+#include "sim/devices.h"
+#include "sim/powerboard.h"
+#include "sim/remoteunit.h"
+#include "tests/kit/exactfloat.h"
+#include "tests/kit/screentest.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QTranslator>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using Edit = std::function<void(_configParam&)>;
+Q_DECLARE_METATYPE(Edit)
+
+namespace {
+
+using screentest::BoxSeen;
+
+// The message boxes a sweep showed, each answered with Ok.
+struct Answers {
+    QList<BoxSeen> boxes;
+    std::vector<std::shared_ptr<bool>> watches;
+};
+using Boxes = std::shared_ptr<Answers>;
+
+// Answers the next left message boxes, one after the other; the first one
+// is grabbed as shot when a name is given.
+void answerBoxesInto(const Boxes& seen, int left, const QString& shot = {})
+{
+    if (left == 0)
+        return;
+    std::weak_ptr<Answers> weak = seen;
+    seen->watches.push_back(screentest::whenModal<QMessageBox>([weak, left, shot](QMessageBox* box) {
+        Boxes seen = weak.lock();
+        if (!seen)
+            return;
+        BoxSeen b;
+        b.shown = true;
+        b.title = box->windowTitle();
+        b.text = box->text();
+        b.icon = box->icon();
+        b.buttons = box->standardButtons();
+        b.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        b.flags = box->windowFlags();
+        seen->boxes.append(b);
+        if (!shot.isEmpty())
+            testkit::saveScreenshot(box, shot);
+        answerBoxesInto(seen, left - 1);
+        screentest::touch(box->button(QMessageBox::Ok));
+    }));
+}
+
+Boxes answerBoxes(int count, const QString& shot = {})
+{
+    auto seen = std::make_shared<Answers>();
+    answerBoxesInto(seen, count, shot);
+    return seen;
+}
+
+// Runs act once, as soon as the sweep's progress dialog is up (it need not
+// be the active window); the watch ends with the returned timer.
+std::unique_ptr<QTimer> duringSweep(const std::function<void()>& act)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer* watch = timer.get();
+    QObject::connect(watch, &QTimer::timeout, [watch, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(w);
+            if (progress && progress->isVisible() && progress->labelText() == "Misura Modulo...") {
+                watch->stop();
+                act();
+                return;
+            }
+        }
+    });
+    watch->start(2);
+    return timer;
+}
+
+bool sameImage(const QPixmap& shown, const QString& icon) { return shown.toImage() == QPixmap(icon).toImage(); }
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QString("-") : action->text());
+    texts.removeDuplicates();
+    return texts;
+}
+
+}  // namespace
+
+class TestPanelIV : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testkit::FreshRoot> root;
+    std::unique_ptr<sim::PowerBoard> board;
+    std::unique_ptr<sim::Ad7795> converter;
+    std::unique_ptr<sim::RemoteUnitPeer> remote;
+    _configParam config;
+
+    // The instrument with the configuration edited: board, converter at
+    // 900 W/m2 and 25 C, mains present.
+    void startInstrument(const Edit& edit = {})
+    {
+        readConfigFile(&config);
+        if (edit)
+            edit(config);
+        QVERIFY(saveConfigFile(config) > 0);
+        board = std::make_unique<sim::PowerBoard>();
+        QVERIFY(board->open(POWER_DEVICE_PORT));
+        board->start();
+        converter = std::make_unique<sim::Ad7795>();
+        QVERIFY(converter->open());
+        converter->setIrradiance(900.0);
+        converter->setProbeTemperature(25.0);
+        converter->start();
+        setGforPyrano(config.cpyar);
+        setKforPyrano(config.kpyra);
+        init_ad7795();
+    }
+    std::unique_ptr<PanelIV> openScreen()
+    {
+        auto panel = std::make_unique<PanelIV>(nullptr);
+        QApplication::setActiveWindow(panel.get());
+        return panel;
+    }
+    static float measuredTemperature(const PanelIV& panel) { return panel.temperature; }
+    int sweepsServed() const
+    {
+        const std::string sent = board->received();
+        int count = 0;
+        for (size_t at = 0; (at = sent.find("mea_quintor\r", at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    }
+    void compareBox(const BoxSeen& box, QMessageBox::Icon icon, const QString& title, const QString& text)
+    {
+        QVERIFY(box.shown);
+        QCOMPARE(box.icon, icon);
+        QCOMPARE(box.title, title);
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.defaultButton, QMessageBox::Ok);
+    }
+    // State of a screen after a failed sweep: nothing to save, plot empty,
+    // the menu back to its first form.
+    void verifyReset(PanelIV& panel)
+    {
+        QVERIFY(!panel.saveButton->isEnabled());
+        QVERIFY(!panel.canSave && !panel.curveDone && !panel.irrStable);
+        QVERIFY(!panel.envStoredAction->isEnabled());
+        QVERIFY(panel.plotter->curve(CURVE_OPC).isEmpty());
+        QCOMPARE(menuTexts(panel.measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
+    }
+
+private slots:
+    void init()
+    {
+        root = std::make_unique<testkit::FreshRoot>();
+        QVERIFY(root->isValid());
+    }
+    void cleanup()
+    {
+        remote.reset();
+        converter.reset();
+        board.reset();
+        root.reset();
+    }
+
+    void construction()
+    {
+        startInstrument([](_configParam& c) { c.tclock = CLOCK_DATE_TIME; });
+        auto panel = openScreen();
+        QCOMPARE(panel->objectName(), QString("PanelIV"));
+        QVERIFY(panel->isMaximized());
+        QCOMPARE(screentest::buttonTexts(panel->buttonBar).mid(0, 5),
+                 QStringList({"Start", "Confronto", "Misure", "Salva", "Exit"}));
+        QVERIFY(!panel->saveButton->isEnabled());
+        QVERIFY(panel->exitButton->isDefault());
+        QCOMPARE(menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
+        QCOMPARE(menuTexts(panel->rsMenu), QStringList({"Calcolo", "-", "Misurato"}));
+        QVERIFY(!panel->rsViewAction->isEnabled());
+        QCOMPARE(menuTexts(panel->environmentMenu), QStringList({"Attuale", "-", "Misurato"}));
+        QVERIFY(!panel->envStoredAction->isEnabled());
+        QVERIFY(!panel->powerStcAction->isVisible());
+        QVERIFY(!panel->infoBar->isVisible() || panel->layout()->indexOf(panel->infoBar) < 0);
+        QVERIFY(sameImage(panel->batteryLabel->pixmap(), ":/icon/vac-adapter.png"));
+        // On battery the screen's own check shows the upright battery.
+        sim::setGpioLevel(sim::MainsNode, 0);
+        QTRY_VERIFY(sameImage(panel->batteryLabel->pixmap(), ":/icon/vbattery-full.png"));
+        sim::setGpioLevel(sim::MainsNode, 1);
+        QCOMPARE(panel->clockLabel->font().pointSize(), 28);
+        QVERIFY(panel->clockLabel->text().contains('\n'));
+        QVERIFY(std::isnan(panel->temperature) && std::isnan(panel->irradianceRead));
+        COMPARE_FLOAT(panel->pmaxOpc, 0.0f);
+        QVERIFY(std::isnan(panel->iscOpc));
+    }
+
+    void goodSweep_data()
+    {
+        QTest::addColumn<double>("irradiance");
+        QTest::addColumn<double>("cellTemp");
+        QTest::newRow("STC") << 1000.0 << 25.0;
+        QTest::newRow("dim and warm") << 650.0 << 48.0;
+    }
+    void goodSweep()
+    {
+        QFETCH(double, irradiance);
+        QFETCH(double, cellTemp);
+        startInstrument();
+        board->setConditions({irradiance, cellTemp, 1});
+        converter->setIrradiance(irradiance);
+        sim::PvCurve model(sim::PvModule(), {irradiance, cellTemp, 1});
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
+        QCOMPARE(sweepsServed(), 1);
+
+        // The key values by the rounding rules, near the model's.
+        const _configParam& c = config;
+        float isc = correzCorrente(panel->infoLast.icc, c.adci1, c.adci1offset);
+        float voc = correzTensione(panel->infoLast.voc, c.adcv1, c.adcv1offset);
+        COMPARE_FLOAT(panel->iscOpc, rndCurrent(isc));
+        COMPARE_FLOAT(panel->vocOpc, rndf(rndf(voc * isc, 2) / isc, 2));
+        QVERIFY(std::fabs(panel->iscOpc - model.isc()) < 0.02);
+        QVERIFY(std::fabs(panel->vocOpc - model.voc()) < 0.3);
+        QVERIFY(std::fabs(panel->pmaxOpc - model.pmax()) < 0.02 * model.pmax());
+        COMPARE_FLOAT(panel->vmppOpc, rndf(panel->pmaxOpc / panel->imppOpc, 2));
+
+        // Kept for saving: the calibrated curve, unrounded.
+        for (int k = 0; k < RAMP_POINTS; ++k) {
+            COMPARE_FLOAT(panel->rampMeasured.i[k], correzCorrente(panel->rawRamp.i[k], c.adci1, c.adci1offset));
+            COMPARE_FLOAT(panel->rampMeasured.v[k], correzTensione(panel->rawRamp.v[k], c.adcv1, c.adcv1offset));
+            COMPARE_FLOAT(panel->rampOpc.v[k], rndVoltage(panel->rampMeasured.v[k]));
+        }
+        QVERIFY(panel->rampMeasured.v[0] != panel->rampOpc.v[0]);
+
+        // The plotted curve ends at Isc and Voc.
+        QVector<QPointF> curve = panel->plotter->curve(CURVE_OPC);
+        QCOMPARE(curve.size(), RAMP_POINTS);
+        QVERIFY(std::fabs(curve.last().y() - panel->iscOpc) < 1e-5);
+        QVERIFY(std::fabs(curve.first().x() - panel->vocOpc) < 1e-4);
+        QCOMPARE(panel->plotter->plotSettings().maxX, 50.0);
+        QCOMPARE(panel->plotter->plotSettings().maxY, 10.0);
+
+        // Ready to save and to evaluate; the readings of the measurement kept.
+        QVERIFY(panel->saveButton->isEnabled() && panel->canSave && panel->curveDone && panel->irrStable);
+        QVERIFY(panel->envStoredAction->isEnabled());
+        QCOMPARE(menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "Modulo", "Potenza"}));
+        QVERIFY(std::fabs(panel->irradiance - irradiance) < 2.0);
+        COMPARE_FLOAT(panel->irradianceRead, panel->irradiance);
+        QVERIFY(std::fabs(panel->temperature - 25.0f) < 0.5f);
+        COMPARE_FLOAT(panel->deltaPmax, 0.0f);
+        if (QTest::currentDataTag() == QString("STC"))
+            testkit::saveScreenshot(panel.get(), "paneliv-sweep");
+
+        // A second sweep moves the entries to the end once more.
+        screentest::touch(panel->startButton);
+        QCOMPARE(sweepsServed(), 2);
+        QCOMPARE(menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "Modulo", "Potenza"}));
+    }
+
+    void temperatureSources_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::addColumn<int>("probe");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("local, manual") << int(LINK_LOCAL) << int(PROBE_MANUAL) << 45.0f;
+        QTest::newRow("local, automatic") << int(LINK_LOCAL) << int(PROBE_AUTO) << -20.0f;
+        QTest::newRow("local, module probe") << int(LINK_LOCAL) << int(PROBE_MODULE) << 25.0f;
+        QTest::newRow("remote, manual") << int(LINK_SERIAL) << int(PROBE_MANUAL) << 45.0f;
+        QTest::newRow("remote, automatic") << int(LINK_SERIAL) << int(PROBE_AUTO) << -20.0f;
+        QTest::newRow("remote, module probe") << int(LINK_SERIAL) << int(PROBE_MODULE) << 47.0f;
+        QTest::newRow("remote, ambient probe") << int(LINK_SERIAL) << int(PROBE_AMBIENT) << 21.0f;
+    }
+    void temperatureSources()
+    {
+        QFETCH(int, link);
+        QFETCH(int, probe);
+        QFETCH(float, expected);
+        startInstrument([=](_configParam& c) {
+            c.remote = link;
+            c.tprobe = probe;
+            c.utemp = 45.0f;
+        });
+        if (link == LINK_SERIAL) {
+            remote = std::make_unique<sim::RemoteUnitPeer>();
+            QVERIFY(remote->open("/dev/ttyUSB0"));
+            remote->setVersion("VERSION : REMOTE 2.0.1");
+            remote->setIrradiance(880.0);
+            remote->setCellTemperature(47.0);
+            remote->setAmbientTemperature(21.0);
+            remote->start();
+        }
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
+        QVERIFY(std::fabs(measuredTemperature(*panel) - expected) < 0.05f);
+        QVERIFY(panel->curveDone);
+        if (link == LINK_SERIAL)
+            QVERIFY(std::fabs(panel->irradiance - 880.0f) < 0.01f);
+    }
+
+    void remoteUnitAbsent()
+    {
+        startInstrument([](_configParam& c) { c.remote = LINK_SERIAL; });
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(2);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 2);
+        compareBox(boxes->boxes.at(0), QMessageBox::Critical, "Unità Remota", "Non connessa o assente.");
+        compareBox(boxes->boxes.at(1), QMessageBox::Warning, "Misure Ambiente", "Temperatura non rilevata.");
+        QCOMPARE(board->commandsServed(), 0);
+        QVERIFY(!panel->envStoredAction->isEnabled());
+    }
+
+    void readingFailures_data()
+    {
+        QTest::addColumn<int>("probe");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("probe and pyranometer") << int(PROBE_MODULE) << "Temperatura non rilevata.";
+        QTest::newRow("pyranometer, manual temperature") << int(PROBE_MANUAL) << "Irradiazione non rilevata.";
+    }
+    void readingFailures()
+    {
+        QFETCH(int, probe);
+        QFETCH(QString, text);
+        startInstrument([=](_configParam& c) { c.tprobe = probe; });
+        converter->setFailAll(true);
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Warning, "Misure Ambiente", text);
+        QCOMPARE(board->commandsServed(), 0);
+        QVERIFY(!panel->envStoredAction->isEnabled());
+    }
+
+    // A second reading that fails ends the sweep with its own message: no
+    // curve, and nothing of the sweep before can be saved.
+    void secondReadingFails()
+    {
+        startInstrument();
+        auto panel = openScreen();
+        screentest::touch(panel->startButton);
+        QVERIFY(panel->saveButton->isEnabled() && panel->curveDone);
+
+        auto watch = duringSweep([this] { converter->setFailAll(true); });
+        Boxes boxes = answerBoxes(2);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Warning, "Misure Ambiente", "Temperatura non rilevata.");
+        QCOMPARE(sweepsServed(), 2);
+        QVERIFY(!panel->saveButton->isEnabled() && !panel->canSave && !panel->curveDone);
+        QVERIFY(panel->plotter->curve(CURVE_OPC).isEmpty());
+        QVERIFY(!panel->envStoredAction->isEnabled());
+    }
+
+    void lowIrradianceRefused()
+    {
+        startInstrument();
+        converter->setIrradiance(550.0);
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Warning, "", "Irraggiamento insufficiente (< 600.00 W/m²)");
+        QCOMPARE(board->commandsServed(), 0);
+        QVERIFY(!panel->envStoredAction->isEnabled() && !panel->saveButton->isEnabled());
+    }
+
+    // The second reading is not held to the minimum, only to the first one.
+    void lowIrradianceAfterTheSweep()
+    {
+        startInstrument();
+        converter->setIrradiance(610.0);
+        auto panel = openScreen();
+        auto watch = duringSweep([this] { converter->setIrradiance(595.0); });
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
+        QVERIFY(panel->curveDone && panel->irrStable && panel->saveButton->isEnabled());
+    }
+
+    void unstableIrradiance()
+    {
+        startInstrument();
+        converter->setIrradiance(800.0);
+        auto panel = openScreen();
+        auto watch = duringSweep([this] { converter->setIrradiance(760.0); });
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Warning, "Delta Irraggiamento Elevato",
+                   "Valori STC non disponibili.\nRipetere.");
+        QVERIFY(boxes->boxes.at(0).flags.testFlag(Qt::CustomizeWindowHint));
+        // The curve stays plotted and can be saved.
+        QVERIFY(!panel->irrStable);
+        QVERIFY(panel->curveDone && panel->saveButton->isEnabled());
+        QCOMPARE(panel->plotter->curve(CURVE_OPC).size(), RAMP_POINTS);
+        QVERIFY(std::fabs(panel->irradiance - 800.0f) < 2.0f);
+        COMPARE_FLOAT(panel->irradianceRead, panel->irradiance);
+    }
+
+    void heatSink_data()
+    {
+        QTest::addColumn<double>("celsius");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("65.0 stops") << 65.0 << true;
+        QTest::newRow("80.2 stops") << 80.2 << true;
+        QTest::newRow("64.9 runs") << 64.9 << false;
+    }
+    void heatSink()
+    {
+        QFETCH(double, celsius);
+        QFETCH(bool, stops);
+        startInstrument();
+        board->setHeatSink(celsius);
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(1, celsius == 65.0 ? "paneliv-overheat" : "");
+        screentest::touch(panel->startButton);
+        QCOMPARE(sweepsServed(), stops ? 0 : 1);
+        if (!stops) {
+            QVERIFY(boxes->boxes.isEmpty());
+            QVERIFY(panel->curveDone);
+            return;
+        }
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Warning, "Power Device",
+                   "Attendere raffreddamento...\nStrumento surriscaldato.\nAttendere prima di riprendere i test.");
+        verifyReset(*panel);
+    }
+
+    void boardFaults_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3") << 3 << "Tensione Eccessiva.";
+        QTest::newRow("4") << 4 << "Corrente Eccessiva.";
+        QTest::newRow("5") << 5 << "Potenza Eccessiva.";
+        QTest::newRow("6") << 6 << "Energia Eccessiva.";
+        QTest::newRow("7") << 7 << "Polarità Inversa.";
+        QTest::newRow("8") << 8 << "Negativo Flottante.";
+        QTest::newRow("9") << 9 << "Tensione troppo bassa.";
+        QTest::newRow("10") << 10 << "Corrente troppo bassa.";
+        QTest::newRow("2, without a text") << 2 << "";
+    }
+    // After a good sweep, so that the reset of the screen shows.
+    void boardFaults()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        startInstrument();
+        auto panel = openScreen();
+        screentest::touch(panel->startButton);
+        QVERIFY(panel->saveButton->isEnabled());
+
+        board->setFault(sim::PowerBoard::Fault::Status, status);
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Warning, "Power Device", text);
+        QVERIFY(boxes->boxes.at(0).flags.testFlag(Qt::CustomizeWindowHint));
+        verifyReset(*panel);
+    }
+
+    // Without a reply the text tells whether a lock-out cut the board since
+    // the last failure.
+    void noReply()
+    {
+        startInstrument();
+        auto panel = openScreen();
+        board->setFault(sim::PowerBoard::Fault::Silence);
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Critical, "Power Device", "Problema di connessione al Power Device.");
+        verifyReset(*panel);
+
+        bool lockedOut = false;
+        auto watch = screentest::whenModal<DialogShutDown>([&](DialogShutDown*) {
+            lockedOut = true;
+            sim::setGpioLevel(sim::MainsNode, 1);
+        });
+        converter->setBatteryVolts(6.0);
+        sim::setGpioLevel(sim::MainsNode, 0);
+        for (int k = 0; k < 200 && !(lockedOut && !DialogShutDown::isOpen()); ++k)
+            screentest::runFor(5);
+        QVERIFY(lockedOut && !DialogShutDown::isOpen());
+        screentest::runFor(20);  // the screen's own check has seen it
+
+        boxes = answerBoxes(2);
+        screentest::touch(panel->startButton);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 2);
+        compareBox(boxes->boxes.at(0), QMessageBox::Critical, "Power Device", "Eseguito ripristino modulo potenza.");
+        compareBox(boxes->boxes.at(1), QMessageBox::Critical, "Power Device", "Problema di connessione al Power Device.");
+    }
+
+    // Neither a front-panel key nor a touch starts anything while a sweep
+    // runs; the screen's key poller keeps running during a sweep started by
+    // a touch.
+    void keysDuringSweep()
+    {
+        startInstrument();
+        auto panel = openScreen();
+        bool returnSent = false, escapeSent = false;
+        auto watch = duringSweep([&] {
+            // Start keeps the focus, as when the progress dialog is not active.
+            QApplication::setActiveWindow(panel.get());
+            panel->startButton->setFocus();
+            returnSent = screentest::pressKey(Qt::Key_Return, panel.get());
+            escapeSent = screentest::pressKey(Qt::Key_Escape, panel.get());
+            screentest::touch(panel->startButton);
+            screentest::touch(panel->exitButton);
+        });
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QVERIFY(returnSent && escapeSent);
+        QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
+        QCOMPARE(board->commandsServed(), 3);  // heat sink, sweep, status record
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->result(), 0);
+        QVERIFY(panel->curveDone);
+
+        // Afterwards the keys work again: Return on Start sweeps, Escape closes.
+        QApplication::setActiveWindow(panel.get());
+        panel->startButton->setFocus();
+        QVERIFY(screentest::pressKey(Qt::Key_Return, panel.get()));
+        QCOMPARE(sweepsServed(), 2);
+        QVERIFY(screentest::pressKey(Qt::Key_Escape, panel.get()));
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(panel->result(), int(QDialog::Rejected));
+    }
+
+    void shownInEnglish()
+    {
+        startInstrument();
+        converter->setIrradiance(500.0);
+        QTranslator english;
+        QVERIFY(loadTranslation(&english, getFileTraslator(LANG_EN)));
+        qApp->installTranslator(&english);
+        auto restore = qScopeGuard([&] { qApp->removeTranslator(&english); });
+        auto panel = openScreen();
+        QCOMPARE(screentest::buttonTexts(panel->buttonBar).mid(0, 5),
+                 QStringList({"Start", "Compare", "Measures", "Save", "Exit"}));
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.at(0).text, QString("Insufficient irradiance (< 600.00 W/m²)"));
+    }
+
+    void openedFromTheMainWindow()
+    {
+        startInstrument();
+        Orbel window;
+        QApplication::setActiveWindow(&window);
+        auto wiring = screentest::whenModal<DialogCollegamenti>(
+            [](DialogCollegamenti* dialog) { screentest::touch(dialog->continueButton); });
+        bool opened = false;
+        auto watch = screentest::whenModal<PanelIV>([&](PanelIV* panel) {
+            opened = panel->parentWidget() == &window && panel->isMaximized();
+            panel->reject();
+        });
+        screentest::touch(window.panelButton);
+        QVERIFY(*wiring);
+        QVERIFY(opened);
+        QVERIFY(window.findChildren<PanelIV*>().isEmpty());
+    }
+};
+
+MERIDO_SCREEN_TEST_MAIN(TestPanelIV)
+#include "tst_paneliv.moc"
