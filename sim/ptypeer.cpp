@@ -53,6 +53,8 @@ bool PtyPeer::open(const std::string& node)
 
 void PtyPeer::close()
 {
+    // The serving thread polls the descriptors: it ends first.
+    stop();
     if (!link.empty())
         ::unlink(link.c_str());
     link.clear();
