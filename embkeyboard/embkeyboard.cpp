@@ -51,20 +51,22 @@ QKeyPushButton* EmbKeyboard::createNewKey(QString name)
         width *= 9;
     key->setFixedSize(width, height);
 
-    const auto icon = [key](const char* file, QSize size) {
+    // Without a size the key has the style's button icon size.
+    const auto icon = [key](const char* file, QSize size = QSize()) {
         key->setIcon(QIcon(QString::fromLatin1(file)));
-        key->setIconSize(size);
+        if (size.isValid())
+            key->setIconSize(size);
     };
     if (name == tr(BackName))
         icon(":/icon/backspace.png", QSize(32, 16));
     else if (name == tr(CapsName))
-        icon(":/icon/capslock.png", QSize(16, 16));
+        icon(":/icon/capslock.png");
     else if (name == tr(EnterName))
         icon(":/icon/enter.png", QSize(32, 32));
     else if (name == tr(LeftName))
-        icon(":/icon/left.png", QSize(16, 16));
+        icon(":/icon/left.png");
     else if (name == tr(RightName))
-        icon(":/icon/right.png", QSize(16, 16));
+        icon(":/icon/right.png");
     else
         key->setText(name);
     return key;

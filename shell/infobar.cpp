@@ -19,7 +19,6 @@ constexpr int ClockPeriodMs = 1000;
 constexpr int PowerPeriodMs = 600;
 constexpr int FirstPowerCheckMs = 2000;
 constexpr int MainsPeriodMs = 600;
-const QString AdapterIcon = QStringLiteral(":/icon/ac-adapter.png");
 
 int openLockOuts = 0;
 int lockOutsMade = 0;
@@ -52,7 +51,8 @@ QString batteryIcon(int level, PowerIcons icons)
 
 QString adapterIcon(PowerIcons icons)
 {
-    return icons == PowerIcons::Upright ? QStringLiteral(":/icon/vac-adapter.png") : AdapterIcon;
+    return icons == PowerIcons::Upright ? QStringLiteral(":/icon/vac-adapter.png")
+                                        : QStringLiteral(":/icon/ac-adapter.png");
 }
 
 void checkPowerSupply(QLabel* label, QWidget* parent, PowerIcons icons)
@@ -80,7 +80,7 @@ InfoBar::InfoBar(QWidget* parent) : QWidget(parent), powerTimer(nullptr)
     usb = usbMounted() != 0;
 
     powerLabel = new QLabel(this);
-    powerLabel->setPixmap(QPixmap(AdapterIcon));
+    powerLabel->setPixmap(QPixmap(adapterIcon()));
     clockLabel = new QLabel(tr(""), this);
     clockLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     titleLabel = new QLabel(tr(""), this);

@@ -76,6 +76,7 @@ Orbel::Orbel(QWidget* parent)
     connect(archiveInstallationButton, &QPushButton::clicked, this, &Orbel::goToArchiveInstallation);
     connect(archiveCompanyButton, &QPushButton::clicked, this, &Orbel::goToArchiveCompany);
     connect(usbButton, &QPushButton::clicked, this, &Orbel::goToUsbDialog);
+    keys = keyTable();
 
     systemButton->setFocus();
     showMaximized();
@@ -171,7 +172,7 @@ void Orbel::goToQuintorDebug() {}
 void Orbel::keyPressEvent(QKeyEvent* event)
 {
     // Escape and every other key do nothing: the main window never closes.
-    screenkit::handleKey(this, keyTable(), event);
+    screenkit::handleKey(this, keys, event);
     QWidget::keyPressEvent(event);
 }
 

@@ -54,5 +54,6 @@ protected:
 
 private:
     screenkit::KeyTable keyTable();
+    screenkit::KeyTable keys;
     QPushButton* newMenuButton(QGridLayout* grid, int row, int column, const char* icon);
 };

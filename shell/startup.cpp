@@ -19,7 +19,7 @@ namespace {
 
 // The style's own sizes scale with the display's low logical DPI; these keep
 // the pixel sizes the widgets had on the panel (message-box icon, scroll
-// bars, check and radio marks, small icons, slider handles).
+// bars, check and radio marks, small and button icons, slider handles).
 class InstrumentStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
@@ -29,6 +29,7 @@ public:
             return 32;
         case PM_ScrollBarExtent:
         case PM_SmallIconSize:
+        case PM_ButtonIconSize:
         case PM_SliderThickness:
         case PM_SliderLength:
             return 16;

@@ -1,6 +1,7 @@
 // Company files: naming, exact bytes, read-back, the rewrite, the list.
 #include "storage/company.h"
 #include "storage/dirdata.h"
+#include "tests/kit/datatree.h"
 #include "tests/kit/faultkit.h"
 #include "tests/kit/testkit.h"
 
@@ -79,7 +80,7 @@ const QByteArray FullFields = "surn = Rossi S.p.A.\n"
 class TestCompany : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testkit::FreshRoot> root;
+    std::unique_ptr<testkit::DataTree> root;
 
     QByteArray file(const QString& name) const { return root->readFile(Dir + "/" + name); }
     bool put(const QString& name, const QByteArray& content) const
@@ -91,9 +92,8 @@ class TestCompany : public QObject {
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::FreshRoot>();
+        root = std::make_unique<testkit::DataTree>();
         QVERIFY(root->isValid());
-        checkDirData();
     }
     void cleanup() { root.reset(); }
 

@@ -3,6 +3,7 @@
 #include "storage/company.h"
 #include "storage/dirdata.h"
 #include "storage/installation.h"
+#include "tests/kit/datatree.h"
 #include "tests/kit/faultkit.h"
 #include "tests/kit/testkit.h"
 
@@ -69,7 +70,7 @@ Values idStringPower(const char* fileName)
 class TestInstallation : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testkit::FreshRoot> root;
+    std::unique_ptr<testkit::DataTree> root;
 
     QByteArray file(const QString& name) const { return root->readFile(Dir + "/" + name); }
     bool put(const QString& name, const QByteArray& content) const
@@ -81,9 +82,8 @@ class TestInstallation : public QObject {
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::FreshRoot>();
+        root = std::make_unique<testkit::DataTree>();
         QVERIFY(root->isValid());
-        checkDirData();
     }
     void cleanup() { root.reset(); }
 
