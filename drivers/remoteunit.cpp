@@ -33,14 +33,7 @@ int openLine(const std::string& node)
 // The last line "pidof" printed, read as fgets reads lines of at most 31 characters.
 long lastLineNumber(const std::string& output)
 {
-    std::string last;
-    for (size_t at = 0; at < output.size();) {
-        size_t end = output.find('\n', at);
-        size_t size = std::min<size_t>((end == std::string::npos ? output.size() : end + 1) - at, 31);
-        last = output.substr(at, size);
-        at += size;
-    }
-    return std::strtol(last.c_str(), nullptr, 10);
+    return std::strtol(platform::lastOutputLine(output, 31).c_str(), nullptr, 10);
 }
 
 // "%*s : %*s %d.%d.%d"
@@ -78,7 +71,8 @@ RemoteUnit::RemoteUnit(_remoteUnitLink link, float sensitivity)
 
 RemoteUnit::~RemoteUnit() { disconnect(); }
 
-int RemoteUnit::openPort()
+// mac: the configured address of the Bluetooth unit.
+int RemoteUnit::openPort(const char* mac)
 {
     if (link == LINK_SERIAL) {
         for (int n = 0; n < REMOTE_USB_PORTS; ++n) {
@@ -92,12 +86,9 @@ int RemoteUnit::openPort()
     }
     if (link != LINK_BLUETOOTH)
         return -1;
-    _configParam cfg;
-    readConfigFile(&cfg);
-    cfg.bluemac[sizeof cfg.bluemac - 1] = '\0';
-    if (!isBluetoothAddress(cfg.bluemac))
+    if (!isBluetoothAddress(mac))
         return -1;
-    platform::runProgram(BLUETOOTH_SCRIPT, {"start", cfg.bluemac});
+    platform::runProgram(BLUETOOTH_SCRIPT, {"start", mac});
     for (int attempt = 0; attempt < 4; ++attempt) {
         int opened = openLine(REMOTE_RFCOMM_PORT);
         if (opened >= 0)
@@ -112,7 +103,8 @@ int RemoteUnit::connect()
     _configParam cfg;
     readConfigFile(&cfg);
     sensPyrano = cfg.cpyar;
-    int opened = openPort();
+    cfg.bluemac[sizeof cfg.bluemac - 1] = '\0';
+    int opened = openPort(cfg.bluemac);
     if (opened < 0)
         return 0;
     fd = opened;

@@ -60,7 +60,7 @@ public:
     float sensPyrano;
 
 private:
-    int openPort();
+    int openPort(const char* mac);
     int settingPort();
     void sendTon(bool on);
     void sendSensPyrano();

@@ -1,15 +1,15 @@
 #include "measurement/paneliv.h"
 
 #include "drivers/ad7795.h"
-#include "drivers/gpio.h"
 #include "drivers/remoteunit.h"
 #include "measurement/plotter.h"
 #include "measurement/sweep.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "shell/infobar.h"
+#include "shell/screenkit.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -37,13 +36,6 @@ constexpr float AutoTemperature = -20.0f;
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 
 void processEvents() { QCoreApplication::processEvents(); }
-
-void warn(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent, platform::PopupFlags);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-}
 
 // The text of a failed sweep's status; none for a status without one.
 QString sweepErrorText(int status, bool boardRestored)
@@ -215,22 +207,8 @@ void PanelIV::displayClock()
     QFont font = clockLabel->font();
     font.setPointSize(ClockPointSize);
     clockLabel->setFont(font);
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString date = now.date().toString(QStringLiteral("d/MM/yy"));
-    const QString time = now.time().toString(QStringLiteral("HH:mm"));
-    switch (config.tclock) {
-    case CLOCK_DATE_TIME:
-        clockLabel->setText(date + QLatin1Char('\n') + time);
-        break;
-    case CLOCK_DATE:
-        clockLabel->setText(date + QLatin1Char('\n'));
-        break;
-    case CLOCK_TIME:
-        clockLabel->setText(time);
-        break;
-    default:
-        clockLabel->setText(QString());
-    }
+    // The date above the time.
+    clockLabel->setText(clockText(config.tclock, QDateTime::currentDateTime(), QLatin1Char('\n')));
 }
 
 // Any lock-out, whichever check opened it, cut the power board.
@@ -335,7 +313,8 @@ void PanelIV::readRemoteUnit(QProgressDialog* progress)
                 progress->setValue(pass);
         }
     } else {
-        warn(this, QMessageBox::Critical, tr("Unità Remota"), tr("Non connessa o assente."));
+        screenkit::showNotice(this, QMessageBox::Critical, tr("Non connessa o assente."), {},
+                              tr("Unità Remota"));
     }
     unit.disconnect();
 }
@@ -359,14 +338,16 @@ int PanelIV::getProbeVar(bool verbose)
     progress.reset();
 
     if (!temperatureValid || !irradianceValid) {
-        warn(this, QMessageBox::Warning, tr("Misure Ambiente"),
-             !temperatureValid ? tr("Temperatura non rilevata.") : tr("Irradiazione non rilevata."));
+        screenkit::showNotice(this, QMessageBox::Warning,
+                              !temperatureValid ? tr("Temperatura non rilevata.") : tr("Irradiazione non rilevata."),
+                              {}, tr("Misure Ambiente"));
         envStoredAction->setEnabled(false);
         return 1;
     }
     if (verbose && !irradianceSufficient(irradianceRead, config.irrmin)) {
-        warn(this, QMessageBox::Warning, QString(),
-             tr("Irraggiamento insufficiente (< ") + QString::number(config.irrmin, 'f', 2) + " W/m²)");
+        screenkit::showNotice(this, QMessageBox::Warning,
+                              tr("Irraggiamento insufficiente (< ") + QString::number(config.irrmin, 'f', 2) +
+                                  " W/m²)");
         envStoredAction->setEnabled(false);
         return 1;
     }
@@ -379,7 +360,6 @@ void PanelIV::measurePanel()
     if (sweeping)
         return;
     sweeping = true;
-    QMessageBox box(this);
     std::unique_ptr<QProgressDialog> progress(
         platform::newProgressDialog(tr("Misura Modulo..."), QString(), 0, 512, this, platform::ProgressColour::Blue));
     temperatureRead = NaN;
@@ -393,7 +373,7 @@ void PanelIV::measurePanel()
         int status = sweep(progress.get(), &g2);
         if (status != PD_OK) {
             progress.reset();
-            sweepFailed(&box, status);
+            sweepFailed(status);
         } else if (curveDone) {
             showCurve(progress.get());
             progress.reset();
@@ -473,15 +453,10 @@ void PanelIV::showCurve(QProgressDialog* progress)
     deltaPmax = 0.0f;
 }
 
-void PanelIV::sweepFailed(QMessageBox* box, int status)
+void PanelIV::sweepFailed(int status)
 {
-    box->setWindowFlags(platform::PopupFlags);
-    box->setIcon(status == PD_NO_REPLY ? QMessageBox::Critical : QMessageBox::Warning);
-    box->setWindowTitle(tr("Power Device"));
-    box->setText(sweepErrorText(status, boardRestored));
-    box->setStandardButtons(QMessageBox::Ok);
-    box->setDefaultButton(QMessageBox::Ok);
-    box->exec();
+    screenkit::showNotice(this, status == PD_NO_REPLY ? QMessageBox::Critical : QMessageBox::Warning,
+                          sweepErrorText(status, boardRestored), {}, tr("Power Device"));
 
     canSave = false;
     irrStable = false;
@@ -501,7 +476,8 @@ int PanelIV::getControlIrr(float g1, float g2)
     irrStable = irradianceStable(g1, g2);
     if (irrStable)
         return 0;
-    warn(this, QMessageBox::Warning, tr("Delta Irraggiamento Elevato"), tr("Valori STC non disponibili.\nRipetere."));
+    screenkit::showNotice(this, QMessageBox::Warning, tr("Valori STC non disponibili.\nRipetere."), {},
+                          tr("Delta Irraggiamento Elevato"));
     return 1;
 }
 

@@ -13,7 +13,6 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
-class QMessageBox;
 class QProgressDialog;
 class QPushButton;
 class QTimer;
@@ -61,7 +60,7 @@ private:
     void readOnce(const Reading& moduleProbe, const Reading& ambientProbe, const Reading& pyranometer);
     int sweep(QProgressDialog* progress, float* g2);
     void showCurve(QProgressDialog* progress);
-    void sweepFailed(QMessageBox* box, int status);
+    void sweepFailed(int status);
     void buildMeasuresMenu(bool afterSweep);
     void newAction(QAction** action, QMenu* menu, const QString& text, void (PanelIV::*slot)());
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "storage/ramp.h"
 
 // Rounding of every shown or stored value, conversion of the power board's
 // counts, the power deviation and the plot scales. Single precision, with
@@ -13,6 +14,10 @@ float rndIrradiation(float x);  // as rndPower
 // not finite or does not fit a 32-bit integer.
 float rndf(float x, int n);
 float rndDPmax(float x);  // one decimal in double
+
+// The maximum-power point of a curve: the first point of strictly greatest
+// rounded power from the open-circuit end; all 0 when no power is positive.
+void maximumPowerPoint(const _ramp_iv& curve, float* impp, float* vmpp, float* pmax);
 
 // Raw counts to amperes (offset in counts, before scaling) and to volts
 // (offset in volts, after scaling); never negative.

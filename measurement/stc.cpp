@@ -48,22 +48,17 @@ void compensazione_curva(const _ramp_iv* in, _ramp_iv* out, float Isc, float Voc
                          const _panelFeature* feature, float* Vmpp, float* Impp, float* Pmax, float* Vmax,
                          float* Imax)
 {
-    *Imax = *Vmax = *Pmax = *Impp = *Vmpp = 0.0f;
+    *Imax = *Vmax = 0.0f;
     for (int k = 0; k < RAMP_POINTS; ++k) {
         float I = in->i[k];
         out->i[k] = compensazione_pto_corrente(I, Isc, G, T, feature);
         out->v[k] = compensazione_pto_tensione(in->v[k], Voc, I, out->i[k], G, T, feature);
-        float p = rndPower(out->v[k] * out->i[k]);
-        if (p > *Pmax) {
-            *Vmpp = out->v[k];
-            *Impp = out->i[k];
-            *Pmax = p;
-        }
         if (out->v[k] > *Vmax)
             *Vmax = out->v[k];
         if (out->i[k] > *Imax)
             *Imax = out->i[k];
     }
+    maximumPowerPoint(*out, Impp, Vmpp, Pmax);
 }
 
 float calcola_temperatura(int probe, int n, float T, float G, float Voc, const _panelFeature* feature)

@@ -4,25 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The maximum-power point on the rounded points: the first strictly
-// greatest rounded power from the open-circuit end.
-void findMaximumPower(const _ramp_iv& rounded, float* impp, float* vmpp, float* pmax)
-{
-    *pmax = 0.0f;
-    for (int k = 0; k < RAMP_POINTS; ++k) {
-        float p = rndPower(rounded.v[k] * rounded.i[k]);
-        if (p > *pmax) {
-            *impp = rounded.i[k];
-            *vmpp = rounded.v[k];
-            *pmax = p;
-        }
-    }
-}
-
-}  // namespace
-
 SweepCurves processSweep(const _raw_ramp_iv& raw, const _info_last& info, const _configParam& config,
                          const std::function<void(int)>& progress)
 {
@@ -39,7 +20,7 @@ SweepCurves processSweep(const _raw_ramp_iv& raw, const _info_last& info, const 
         if (progress)
             progress(k);
     }
-    findMaximumPower(out.rounded, &out.impp, &out.vmpp, &out.pmax);
+    maximumPowerPoint(out.rounded, &out.impp, &out.vmpp, &out.pmax);
     pinMaximumPower(out.impp, &out.vmpp, &out.pmax);
 
     plotCurve(out.rounded, out.isc, out.voc, &out.plot);

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,6 +12,19 @@
 extern char** environ;
 
 namespace platform {
+
+std::string lastOutputLine(const std::string& output, std::size_t piece)
+{
+    std::string last;
+    for (std::size_t start = 0; start < output.size();) {
+        std::size_t newline = output.find('\n', start);
+        std::size_t end = newline == std::string::npos ? output.size() : newline + 1;
+        end = std::min(end, start + piece);
+        last = output.substr(start, end - start);
+        start = end;
+    }
+    return last;
+}
 
 std::string findProgram(const std::string& program)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace platform {
 // program cannot be found or started.
 int runProgram(const std::string& program, const std::vector<std::string>& args = {},
                std::string* output = nullptr);
+
+// The last line of a program's output as a reader of lines of at most
+// piece bytes sees it (as fgets does): a longer line comes in pieces, and the
+// last piece, newline included, is the last line; empty for no output.
+std::string lastOutputLine(const std::string& output, std::size_t piece);
 
 // The path runProgram would execute, or empty when there is none.
 std::string findProgram(const std::string& program);

@@ -24,15 +24,15 @@ int openLockOuts = 0;
 int lockOutsMade = 0;
 }  // namespace
 
-QString clockText(int mode, const QDateTime& now)
+QString clockText(int mode, const QDateTime& now, QChar separator)
 {
     const QString date = now.date().toString(QStringLiteral("d/MM/yy"));
     const QString time = now.time().toString(QStringLiteral("HH:mm"));
     switch (mode) {
     case CLOCK_DATE_TIME:
-        return date + QLatin1Char(' ') + time;
+        return date + separator + time;
     case CLOCK_DATE:
-        return date + QLatin1Char(' ');
+        return date + separator;
     case CLOCK_TIME:
         return time;
     default:

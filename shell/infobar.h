@@ -11,8 +11,9 @@ class QKeyEvent;
 class QLabel;
 class QTimer;
 
-// The clock text of a display mode; empty for an unknown mode.
-QString clockText(int mode, const QDateTime& now);
+// The clock text of a display mode, date and time parted by separator;
+// empty for an unknown mode.
+QString clockText(int mode, const QDateTime& now, QChar separator = QLatin1Char(' '));
 
 // The pictures of the power state: the status bar's, or the upright ones
 // of the measuring screens' button bars.

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <cmath>
 #include <memory>
 
@@ -55,14 +54,12 @@ void showNotice(QWidget* screen, QMessageBox::Icon icon, const QString& text, co
 
 bool confirmDeletion(QWidget* screen, const QString& operation)
 {
-    QMessageBox box(screen);
-    box.setWindowFlags(platform::PopupFlags);
-    box.setIcon(QMessageBox::Critical);
-    box.setText(operation);
-    box.setInformativeText(translated(screen, ConfirmText));
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Ok;
+    std::unique_ptr<QMessageBox> box(newNoticeBox(screen, QMessageBox::Critical));
+    box->setText(operation);
+    box->setInformativeText(translated(screen, ConfirmText));
+    box->setStandardButtons(QMessageBox::Ok | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Ok;
 }
 
 bool acceptLength(QWidget* screen, const QString& text, int limit)
