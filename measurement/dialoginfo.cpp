@@ -59,7 +59,7 @@ DialogInfo::DialogInfo(QWidget* parent, _typeDialog type, const QString& comment
 
     addTextField(dateEdit, tr("Data"), true, DateLength);
     addTextField(timeEdit, tr("Ora"), true, TimeLength);
-    addTextField(commentEdit, tr("Commento"), false, CommentLength);
+    addTextField(commentEdit, tr("Commento"), false, screenkit::MaxTextLength);
     resetParameters();
 }
 

@@ -20,7 +20,6 @@ public:
     // Longest texts of the fields, in characters.
     static constexpr int DateLength = 10;
     static constexpr int TimeLength = 5;
-    static constexpr int CommentLength = 255;
 
     static QString proposedDate(const QDateTime& now);
     static QString proposedTime(const QDateTime& now);

@@ -2,10 +2,8 @@
 #include "sim/serveloop.h"
 #include "platform/spi.h"
 
-#include <atomic>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace sim {

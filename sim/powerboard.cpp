@@ -140,23 +140,18 @@ std::vector<PowerBoard::Row> PowerBoard::curveRows(int count) const
     return rows;
 }
 
-void PowerBoard::onBytes(const std::string& bytes)
+void PowerBoard::onCommand(const std::string& command)
 {
-    pending += bytes;
-    for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
-        std::string command = pending.substr(0, end + 1);
-        pending.erase(0, end + 1);
-        std::string reply;
-        {
-            std::lock_guard<std::mutex> guard(settings);
-            Fault now = faultTimes == 0 ? Fault::None : fault;
-            if (faultTimes > 0)
-                --faultTimes;
-            ++served;
-            reply = answer(command, now, faultValue);
-        }
-        transmit(reply);
+    std::string reply;
+    {
+        std::lock_guard<std::mutex> guard(settings);
+        Fault now = faultTimes == 0 ? Fault::None : fault;
+        if (faultTimes > 0)
+            --faultTimes;
+        ++served;
+        reply = answer(command, now, faultValue);
     }
+    transmit(reply);
 }
 
 std::string PowerBoard::answer(const std::string& command, Fault now, int value)

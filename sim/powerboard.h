@@ -58,7 +58,7 @@ public:
     size_t bytesSent() const;
 
 protected:
-    void onBytes(const std::string& bytes) override;
+    void onCommand(const std::string& command) override;
 
 private:
     std::string answer(const std::string& command, Fault fault, int value);
@@ -83,7 +83,6 @@ private:
     int baud = 0;
     int served = 0;
     size_t sent = 0;
-    std::string pending;  // command bytes up to the CR, on the serving thread
 };
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -128,6 +129,11 @@ void PtyPeer::serve()
             std::lock_guard<std::mutex> guard(lock);
             log += bytes;
         }
-        onBytes(bytes);
+        pending += bytes;
+        for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
+            std::string command = pending.substr(0, end + 1);
+            pending.erase(0, end + 1);
+            onCommand(command);
+        }
     }
 }

@@ -1,9 +1,7 @@
 #pragma once
 #include "sim/serveloop.h"
-#include <atomic>
 #include <mutex>
 #include <string>
-#include <thread>
 
 // A simulated device on the far end of a serial line: the master side of a
 // pseudo-terminal whose slave is linked at a node of the instrument root
@@ -32,8 +30,9 @@ public:
     void clearReceived();
 
 protected:
-    // Called on the serving thread with each chunk the driver wrote.
-    virtual void onBytes(const std::string& bytes) = 0;
+    // Called on the serving thread with each command the driver wrote, its
+    // closing CR included.
+    virtual void onCommand(const std::string& command) = 0;
     // Writes to the driver, in pieces of chunk bytes (0: at once) with gapMs
     // between them.
     void send(const std::string& bytes, size_t chunk = 0, int gapMs = 0);
@@ -47,4 +46,5 @@ private:
     sim::ServeLoop loop;
     mutable std::mutex lock;
     std::string log;
+    std::string pending;  // bytes after the last CR, on the serving thread
 };

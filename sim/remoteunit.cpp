@@ -120,32 +120,28 @@ std::string RemoteUnitPeer::reply(const std::string& command, bool dashes)
     return "?\r\n";
 }
 
-void RemoteUnitPeer::onBytes(const std::string& bytes)
+void RemoteUnitPeer::onCommand(const std::string& withCr)
 {
-    pending += bytes;
-    for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
-        std::string command = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        std::string out;
-        Rule rule;
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            double at = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-            log.push_back({command, at});
-            auto own = rules.find(command.substr(0, command.find(' ')));
-            auto every = rules.find("*");
-            if (own != rules.end())
-                rule = own->second;
-            else if (every != rules.end())
-                rule = every->second;
-            out = rule.answer == Answer::Text ? rule.text : reply(command, rule.answer == Answer::Dashes);
-        }
-        if (rule.answer == Answer::Silent)
-            continue;
-        if (rule.answer == Answer::Late)
-            std::this_thread::sleep_for(std::chrono::milliseconds(rule.lateMs));
-        send(out);
+    const std::string command = withCr.substr(0, withCr.size() - 1);
+    std::string out;
+    Rule rule;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        double at = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+        log.push_back({command, at});
+        auto own = rules.find(command.substr(0, command.find(' ')));
+        auto every = rules.find("*");
+        if (own != rules.end())
+            rule = own->second;
+        else if (every != rules.end())
+            rule = every->second;
+        out = rule.answer == Answer::Text ? rule.text : reply(command, rule.answer == Answer::Dashes);
     }
+    if (rule.answer == Answer::Silent)
+        return;
+    if (rule.answer == Answer::Late)
+        std::this_thread::sleep_for(std::chrono::milliseconds(rule.lateMs));
+    send(out);
 }
 
 }  // namespace sim

@@ -54,7 +54,7 @@ public:
     double sensitivity() const;
 
 protected:
-    void onBytes(const std::string& bytes) override;
+    void onCommand(const std::string& withCr) override;
 
 private:
     struct Rule {
@@ -80,7 +80,6 @@ private:
     std::map<std::string, Rule> rules;
     std::vector<Command> log;
     double lastSensitivity = -1.0;
-    std::string pending;
 };
 
 }  // namespace sim

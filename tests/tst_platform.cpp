@@ -16,7 +16,7 @@
 namespace {
 class AnswerPeer : public PtyPeer {
 protected:
-    void onBytes(const std::string& bytes) override { send("got " + bytes, 2, 1); }
+    void onCommand(const std::string& command) override { send("got " + command, 2, 1); }
 };
 }  // namespace
 

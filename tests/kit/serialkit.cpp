@@ -16,24 +16,19 @@ void ScriptPeer::script(const std::string& text, size_t bytes, int gap)
     gapMs = gap;
 }
 
-void ScriptPeer::onBytes(const std::string& bytes)
+void ScriptPeer::onCommand(const std::string& echo)
 {
-    pending += bytes;
-    for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
-        std::string echo = pending.substr(0, end + 1);
-        pending.erase(0, end + 1);
-        std::string out;
-        size_t bytesAtOnce;
-        int gap;
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            for (char c : reply)
-                out += c == '$' ? echo : std::string(1, c);
-            bytesAtOnce = chunk;
-            gap = gapMs;
-        }
-        send(out, bytesAtOnce, gap);
+    std::string out;
+    size_t bytesAtOnce;
+    int gap;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (char c : reply)
+            out += c == '$' ? echo : std::string(1, c);
+        bytesAtOnce = chunk;
+        gap = gapMs;
     }
+    send(out, bytesAtOnce, gap);
 }
 
 SimServer::~SimServer() { stop(); }

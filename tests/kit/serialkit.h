@@ -18,14 +18,13 @@ public:
     void script(const std::string& reply, size_t chunk = 0, int gapMs = 0);
 
 protected:
-    void onBytes(const std::string& bytes) override;
+    void onCommand(const std::string& echo) override;
 
 private:
     std::mutex lock;
     std::string reply;
     size_t chunk = 0;
     int gapMs = 0;
-    std::string pending;
 };
 
 // "merido-sim serve ROOT" as a child process for the test's lifetime.
