@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -23,6 +24,23 @@ std::string shellQuoted(const std::string& text)
 }
 
 }  // namespace
+
+AtRoot::AtRoot(const std::string& dir)
+{
+    if (const char* old = std::getenv("MERIDO_ROOT")) {
+        previous = old;
+        hadPrevious = true;
+    }
+    setenv("MERIDO_ROOT", dir.c_str(), 1);
+}
+
+AtRoot::~AtRoot()
+{
+    if (hadPrevious)
+        setenv("MERIDO_ROOT", previous.c_str(), 1);
+    else
+        unsetenv("MERIDO_ROOT");
+}
 
 void installStubProgram(const std::string& program, const std::string& output, int status)
 {
@@ -68,8 +86,7 @@ bool createInstrumentRoot(const std::string& dir)
     }
 
     // Devices and programs are placed through the root's own path rule.
-    std::string previous = platform::instrumentRoot();
-    setenv("MERIDO_ROOT", dir.c_str(), 1);
+    AtRoot at(dir);
     for (const char* key : KeyNodes)
         createNode(key, "direction=in level=1");
     createNode(MainsNode, "direction=in level=1");
@@ -78,10 +95,6 @@ bool createInstrumentRoot(const std::string& dir)
     for (const char* program : {"/home/devov", "/bin/date", "/sbin/hwclock", "/bin/pidof",
                                 "/usr/bin/mrdhci.sh", "/usr/bin/checkmountusb.sh"})
         installStubProgram(program);
-    if (previous.empty())
-        unsetenv("MERIDO_ROOT");
-    else
-        setenv("MERIDO_ROOT", previous.c_str(), 1);
     return true;
 }
 

@@ -3,6 +3,20 @@
 
 namespace sim {
 
+// MERIDO_ROOT at dir for the object's lifetime; the earlier value (or its
+// absence) comes back after.
+class AtRoot {
+public:
+    explicit AtRoot(const std::string& dir);
+    ~AtRoot();
+    AtRoot(const AtRoot&) = delete;
+    AtRoot& operator=(const AtRoot&) = delete;
+
+private:
+    std::string previous;
+    bool hadPrevious = false;
+};
+
 // Lays out a fresh simulated instrument in dir: the empty data root
 // "/meridodata", "/etc" with "/etc/flang" and the compiled translations,
 // "/etc/bluetooth", the board's GPIO lines (keys released, mains present,

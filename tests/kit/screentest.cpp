@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdlib>
 #include <string>
 
 namespace screentest {
@@ -33,31 +32,7 @@ QTemporaryDir*& keyRoot()
     return dir;
 }
 
-// MERIDO_ROOT at dir for the object's lifetime.
-class AtRoot {
-public:
-    explicit AtRoot(const QString& dir)
-    {
-        if (const char* old = std::getenv("MERIDO_ROOT")) {
-            previous = old;
-            hadPrevious = true;
-        }
-        setenv("MERIDO_ROOT", dir.toLocal8Bit().constData(), 1);
-    }
-    ~AtRoot()
-    {
-        if (hadPrevious)
-            setenv("MERIDO_ROOT", previous.c_str(), 1);
-        else
-            unsetenv("MERIDO_ROOT");
-    }
-    AtRoot(const AtRoot&) = delete;
-    AtRoot& operator=(const AtRoot&) = delete;
-
-private:
-    std::string previous;
-    bool hadPrevious = false;
-};
+using sim::AtRoot;
 
 int lineOf(Qt::Key key)
 {
@@ -154,7 +129,7 @@ bool openKeyLines()
     keyRoot() = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/merido-keys-XXXXXX"));
     if (!keyRoot()->isValid())
         return false;
-    AtRoot at(keyRoot()->path());
+    AtRoot at(keyRoot()->path().toStdString());
     for (const char* node : sim::KeyNodes)
         sim::createNode(node, "direction=in level=1");
     initKeyGpio();
@@ -165,7 +140,7 @@ void onKeyLines(const std::function<void()>& f)
 {
     if (!openKeyLines())
         return;
-    AtRoot at(keyRoot()->path());
+    AtRoot at(keyRoot()->path().toStdString());
     f();
 }
 

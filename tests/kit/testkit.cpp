@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QPixmap>
 #include <QWidget>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace testkit {
@@ -29,22 +28,12 @@ void prepareTestProcess()
 
 FreshRoot::FreshRoot() : temporary(QDir::tempPath() + QStringLiteral("/merido-root-XXXXXX"))
 {
-    if (const char* old = std::getenv("MERIDO_ROOT")) {
-        previous = old;
-        hadPrevious = true;
-    }
     valid = temporary.isValid() && sim::createInstrumentRoot(dir());
     if (valid)
-        setenv("MERIDO_ROOT", dir().c_str(), 1);
+        atRoot.emplace(dir());
 }
 
-FreshRoot::~FreshRoot()
-{
-    if (hadPrevious)
-        setenv("MERIDO_ROOT", previous.c_str(), 1);
-    else
-        unsetenv("MERIDO_ROOT");
-}
+FreshRoot::~FreshRoot() = default;
 
 std::string FreshRoot::dir() const { return temporary.path().toStdString(); }
 

@@ -1,7 +1,10 @@
 #pragma once
+#include "sim/root.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <string>
 
 namespace testkit {
@@ -33,8 +36,7 @@ public:
 
 private:
     QTemporaryDir temporary;
-    std::string previous;
-    bool hadPrevious = false;
+    std::optional<sim::AtRoot> atRoot;
     bool valid = false;
 };
 
