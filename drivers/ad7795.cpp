@@ -148,8 +148,6 @@ bool readProbe(int fd, _probe input, int* counts)
     lettura_in_corso = 1;
     *counts = 0;
     bool done = convert(fd, input, counts);
-    if (!done)
-        *counts = 0;
     lettura_in_corso = 0;
     return done;
 }
@@ -213,7 +211,7 @@ float irradiationAcquire(char* valid)
     float g = calc_irr(static_cast<unsigned int>(counts));
     if (!std::isfinite(g))
         return irr_old;
-    *valid = counts != 0 && static_cast<double>(g) >= 0.01;
+    *valid = irradianceValid(counts, g);
     irr_old = g;
     return g;
 }
@@ -233,12 +231,14 @@ float temperatureAcquire(char* valid, float gain, float offset)
     float t = pt100Celsius(pt, ref) * gain + offset;
     if (!std::isfinite(t))
         return temperature_old;
-    *valid = pt != 65535;
+    *valid = pt100Valid(pt, t);
     temperature_old = t;
-    if (t < -10.0f)
-        *valid = false;
     return t;
 }
+
+bool irradianceValid(int counts, float g) { return counts != 0 && static_cast<double>(g) >= 0.01; }
+
+bool pt100Valid(int pt, float celsius) { return pt != 65535 && celsius >= -10.0f; }
 
 int batteryLevelOf(int counts)
 {

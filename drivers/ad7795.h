@@ -38,6 +38,11 @@ float temperatureAcquire(char* valid, float gain, float offset);
 int batteryLevel();
 int batteryLevelOf(int counts);
 
+// Whether a finite converted reading counts, for the local probes and the
+// remote unit's counts alike.
+bool irradianceValid(int counts, float g);
+bool pt100Valid(int pt, float celsius);
+
 // The PT100 law against the reference resistor, single precision; not a
 // number when ref is 0.
 float pt100Celsius(int pt, int ref);

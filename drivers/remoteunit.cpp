@@ -256,7 +256,7 @@ float RemoteUnit::firstDialectTemperature(const char* command, char* valid)
     float t = pt100Celsius(adc, ref);
     if (!std::isfinite(t))
         return 0.0f;
-    *valid = adc != 65535 && t >= -10.0f;
+    *valid = pt100Valid(adc, t);
     return t;
 }
 
@@ -275,7 +275,7 @@ float RemoteUnit::getPirano(char* valid)
     float g = calc_irr(static_cast<unsigned int>(counts));
     if (!std::isfinite(g))
         return 0.0f;
-    *valid = counts != 0 && static_cast<double>(g) >= 0.01;
+    *valid = irradianceValid(counts, g);
     return g;
 }
 
