@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "sim/locked.h"
+#include "sim/probes.h"
 #include "storage/config.h"
 
 #include <QDir>
@@ -34,12 +35,6 @@ std::string hexBytes(const uint8_t* data, uint32_t length)
     return text;
 }
 
-int clipCounts(double counts)
-{
-    if (!std::isfinite(counts))
-        return 0;
-    return static_cast<int>(std::lround(std::clamp(counts, 0.0, 65535.0)));
-}
 
 }  // namespace
 
@@ -229,9 +224,9 @@ int Ad7795::conversion(int channel) const
     int gain = 1 << ((configRegister >> 8) & 0x07);
     switch (channel) {
     case 0:
-        return clipCounts(irradiance / 1000.0 * sensitivity * gain * scale);
+        return pyranometerCounts(irradiance, sensitivity, gain, scale);
     case 2:
-        return clipCounts(referenceCounts * (1.0 + 0.00385 * temperature));
+        return pt100Counts(referenceCounts, temperature);
     case 3:
         return referenceCounts;
     case 5:

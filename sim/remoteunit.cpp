@@ -1,6 +1,7 @@
 #include "sim/remoteunit.h"
 
 #include "sim/locked.h"
+#include "sim/probes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,11 +11,6 @@
 #include <thread>
 
 namespace sim {
-namespace {
-
-int counts(double value) { return static_cast<int>(std::lround(std::clamp(value, 0.0, 65535.0))); }
-
-}  // namespace
 
 RemoteUnitPeer::RemoteUnitPeer() : since(std::chrono::steady_clock::now()) {}
 
@@ -112,9 +108,9 @@ std::string RemoteUnitPeer::reply(const std::string& command, bool dashes)
     if (second && name == "TEMPENV")
         return line("TEMP ENV = ", ambient, 2, " C", dashes);
     if (!second && name == "ADCPIRANO")
-        return line("", counts(irradiance / 1000.0 * pyranometerSensitivity * (1 << gainCode) * scale), 0, "", dashes);
+        return line("", pyranometerCounts(irradiance, pyranometerSensitivity, 1 << gainCode, scale), 0, "", dashes);
     if (!second && (name == "ADCPANEL" || name == "ADCAMBIENT"))
-        return line("", counts(referenceCounts * (1.0 + 0.00385 * pt100)), 0, "", dashes);
+        return line("", pt100Counts(referenceCounts, pt100), 0, "", dashes);
     if (!second && name == "ADCREF")
         return line("", referenceCounts, 0, "", dashes);
     return "?\r\n";
