@@ -2,7 +2,7 @@
 
 #include "embkeyboard/gpiokeyboard.h"
 #include "platform/screen.h"
-#include "shell/infobar.h"
+#include "screenkit/infobar.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,10 +35,7 @@ DialogCollegamenti::DialogCollegamenti(QWidget* parent, _meaType type)
     layout->addWidget(infoBar);
     layout->addWidget(pictureLabel);
     layout->addWidget(continueButton);
-    // Modal from the first show: exec() on a window that is visible already
-    // would not make it modal any more.
-    setWindowModality(Qt::ApplicationModal);
-    showMaximized();
+    showScreen();
 }
 
 QString DialogCollegamenti::pictureOf(_meaType type)

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "storage/measures.h"
 
 class QLineEdit;

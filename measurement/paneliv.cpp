@@ -6,8 +6,9 @@
 #include "measurement/sweep.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
-#include "shell/infobar.h"
-#include "shell/screenkit.h"
+#include "screenkit/infobar.h"
+#include "screenkit/powercheck.h"
+#include "screenkit/screenkit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -169,9 +170,7 @@ PanelIV::PanelIV(QWidget* parent)
     powerTimer = new QTimer(this);
     connect(powerTimer, &QTimer::timeout, this, &PanelIV::displayPowerSupply);
     powerTimer->start(platform::scaledMs(PowerPeriodMs));
-    // Modal before it is shown: exec() on a visible window does not make it so.
-    setWindowModality(Qt::ApplicationModal);
-    showMaximized();
+    showScreen();
 }
 
 PanelIV::~PanelIV()

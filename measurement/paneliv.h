@@ -1,7 +1,7 @@
 #pragma once
 #include "drivers/powerdevice.h"
 #include "measurement/pvtypes.h"
-#include "shell/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "storage/config.h"
 
 #include <QString>

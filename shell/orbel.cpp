@@ -9,8 +9,8 @@
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
-#include "shell/infobar.h"
-#include "shell/screenkit.h"
+#include "screenkit/infobar.h"
+#include "screenkit/screenkit.h"
 #include "shell/translator.h"
 
 #include <QGridLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "storage/config.h"
 
 #include <QWidget>

@@ -1,5 +1,6 @@
 // The status bar: clock, power icon, USB icon, and the low-battery lock-out.
-#include "shell/infobar.h"
+#include "screenkit/infobar.h"
+#include "screenkit/powercheck.h"
 #include "sim/ad7795.h"
 #include "sim/devices.h"
 #include "sim/root.h"

@@ -1,5 +1,5 @@
 // The main window: its set-up, buttons, front-panel keys and the settings path.
-#include "shell/infobar.h"
+#include "screenkit/infobar.h"
 #include "shell/orbel.h"
 #include "shell/translator.h"
 #include "sim/devices.h"

@@ -5,7 +5,7 @@
 #include "embkeyboard/gpiokeyboard.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
-#include "shell/screenkit.h"
+#include "screenkit/screenkit.h"
 #include "shell/startup.h"
 #include "shell/translator.h"
 #include "storage/config.h"

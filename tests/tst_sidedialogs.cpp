@@ -10,7 +10,7 @@
 #include "measurement/electricaldata.h"
 #include "measurement/paneliv.h"
 #include "platform/screen.h"
-#include "shell/infobar.h"
+#include "screenkit/infobar.h"
 #include "shell/orbel.h"
 #include "shell/translator.h"
 #include "tests/kit/screentest.h"

@@ -1,7 +1,7 @@
 // The stick's mount check: the script's last line as its reader sees it.
 #include "sim/root.h"
 #include "tests/kit/testkit.h"
-#include "usb/usbmount.h"
+#include "drivers/usbmount.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "usb/usbmount.h"
+#include "drivers/usbmount.h"
 
 #include "platform/runner.h"
 

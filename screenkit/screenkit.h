@@ -107,6 +107,9 @@ public slots:
     virtual void editLineObject(QObject* lineObject);
 
 protected:
+    // Shows a full screen that is then run with exec(): modal from its first
+    // show, since exec() does not make a visible window modal any more.
+    void showScreen();
     void addEntryField(screenkit::EntryField field);
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,4 +1,4 @@
-#include "shell/screenkit.h"
+#include "screenkit/screenkit.h"
 
 #include "embkeyboard/embkeyboard.h"
 #include "platform/screen.h"
@@ -146,6 +146,12 @@ QWidget* handleKey(QWidget* screen, const KeyTable& keys, QKeyEvent* event)
 }  // namespace screenkit
 
 ScreenDialog::ScreenDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+
+void ScreenDialog::showScreen()
+{
+    setWindowModality(Qt::ApplicationModal);
+    showMaximized();
+}
 
 void ScreenDialog::addEntryField(screenkit::EntryField field)
 {
