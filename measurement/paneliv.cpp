@@ -359,8 +359,6 @@ void PanelIV::measurePanel()
     if (sweeping)
         return;
     sweeping = true;
-    std::unique_ptr<QProgressDialog> progress(
-        platform::newProgressDialog(tr("Misura Modulo..."), QString(), 0, 512, this, platform::ProgressColour::Blue));
     temperatureRead = NaN;
     irradianceRead = NaN;
     irrStable = false;
@@ -369,6 +367,8 @@ void PanelIV::measurePanel()
 
     float g2 = NaN;
     if (getProbeVar(true) == 0) {
+        std::unique_ptr<QProgressDialog> progress(platform::newProgressDialog(
+            tr("Misura Modulo..."), QString(), 0, 512, this, platform::ProgressColour::Blue));
         int status = sweep(progress.get(), &g2);
         if (status != PD_OK) {
             progress.reset();

@@ -49,6 +49,9 @@ QProgressDialog* newProgressDialog(const QString& label, const QString& cancelTe
     auto* dialog = new QProgressDialog(label, cancelText, minimum, maximum, parent, PopupFlags);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setStyleSheet(progressStyleSheet(colour));
+    // Qt would show a new dialog by itself after its minimum duration, over
+    // whatever box waits for the user by then; it shows once its work starts.
+    dialog->reset();
     return dialog;
 }
 

@@ -26,7 +26,8 @@ enum class ProgressColour { Blue, Green };
 QString progressStyleSheet(ProgressColour colour);
 
 // A window-modal progress dialog with the pop-up flags and the style sheet of
-// its colour; a null cancelText gives a dialog without a cancel button.
+// its colour; a null cancelText gives a dialog without a cancel button. It
+// stays hidden until it is shown or its first value is set.
 QProgressDialog* newProgressDialog(const QString& label, const QString& cancelText, int minimum,
                                    int maximum, QWidget* parent, ProgressColour colour);
 

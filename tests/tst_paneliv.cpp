@@ -392,6 +392,43 @@ private slots:
         QVERIFY(!panel->envStoredAction->isEnabled() && !panel->saveButton->isEnabled());
     }
 
+    // A refusal box left open longer than Qt's own delay for showing a
+    // progress dialog stays the window on top, and its Ok closes it.
+    void refusalBoxStaysOnTop_data()
+    {
+        QTest::addColumn<int>("probe");
+        QTest::addColumn<double>("irradiance");
+        QTest::addColumn<bool>("probesFail");
+        QTest::newRow("low irradiance") << int(PROBE_AMBIENT) << 550.0 << false;
+        QTest::newRow("no temperature") << int(PROBE_MODULE) << 900.0 << true;
+    }
+    void refusalBoxStaysOnTop()
+    {
+        QFETCH(int, probe);
+        QFETCH(double, irradiance);
+        QFETCH(bool, probesFail);
+        startInstrument([=](_configParam& c) { c.tprobe = probe; });
+        converter->setIrradiance(irradiance);
+        converter->setFailAll(probesFail);
+        auto panel = openScreen();
+        bool onTop = false, progressShown = true, closed = false;
+        auto watch = screentest::whenModal<QMessageBox>([&](QMessageBox* box) {
+            screentest::runFor(4500);
+            onTop = QApplication::activeModalWidget() == box;
+            progressShown = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                progressShown |= qobject_cast<QProgressDialog*>(w) && w->isVisible();
+            screentest::touch(box->button(QMessageBox::Ok));
+            closed = !box->isVisible();
+        });
+        screentest::touch(panel->startButton);
+        QVERIFY(*watch);
+        QVERIFY(onTop);
+        QVERIFY(!progressShown);
+        QVERIFY(closed);
+        QCOMPARE(board->commandsServed(), 0);
+    }
+
     // The second reading is not held to the minimum, only to the first one.
     void lowIrradianceAfterTheSweep()
     {
