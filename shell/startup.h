@@ -4,9 +4,6 @@
 class Orbel;
 class QApplication;
 
-// The look of the whole display: font, no mouse cursor, black background.
-void setupApplicationLook(QApplication& app);
-
 // Start-up after the application object exists, in its fixed order: the
 // configured language, the splash picture, the power board enabled, the
 // data directories, the main window shown maximised.

@@ -124,8 +124,16 @@ private slots:
     {
         testkit::FreshRoot root;
         auto window = openWindow();
+        const QImage before = window->grab().toImage();
         QVERIFY(screentest::pressKey(Qt::Key_Down, window.get()));
         QTRY_VERIFY(window->archivePanelButton->hasFocus());
+        // What Return will press can be seen: both buttons look different.
+        const QImage after = window->grab().toImage();
+        for (QPushButton* b : {window->systemButton, window->archivePanelButton}) {
+            const QRect place = b->geometry();
+            QVERIFY2(before.copy(place) != after.copy(place), qPrintable(b->text()));
+        }
+        testkit::saveScreenshot(window.get(), "orbel-focus-down");
         QVERIFY(screentest::pressKey(Qt::Key_Up, window.get()));
         QTRY_VERIFY(window->systemButton->hasFocus());
         QVERIFY(screentest::pressKey(Qt::Key_Escape, window.get()));

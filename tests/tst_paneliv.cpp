@@ -100,14 +100,6 @@ std::unique_ptr<QTimer> duringSweep(const std::function<void()>& act)
 
 bool sameImage(const QPixmap& shown, const QString& icon) { return shown.toImage() == QPixmap(icon).toImage(); }
 
-QStringList menuTexts(QMenu* menu)
-{
-    QStringList texts;
-    for (QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QString("-") : action->text());
-    texts.removeDuplicates();
-    return texts;
-}
 
 }  // namespace
 
@@ -171,7 +163,7 @@ class TestPanelIV : public QObject {
         QVERIFY(!panel.canSave && !panel.curveDone && !panel.irrStable);
         QVERIFY(!panel.envStoredAction->isEnabled());
         QVERIFY(panel.plotter->curve(CURVE_OPC).isEmpty());
-        QCOMPARE(menuTexts(panel.measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
+        QCOMPARE(screentest::menuTexts(panel.measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
     }
 
 private slots:
@@ -198,10 +190,10 @@ private slots:
                  QStringList({"Start", "Confronto", "Misure", "Salva", "Exit"}));
         QVERIFY(!panel->saveButton->isEnabled());
         QVERIFY(panel->exitButton->isDefault());
-        QCOMPARE(menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
-        QCOMPARE(menuTexts(panel->rsMenu), QStringList({"Calcolo", "-", "Misurato"}));
+        QCOMPARE(screentest::menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
+        QCOMPARE(screentest::menuTexts(panel->rsMenu), QStringList({"Calcolo", "-", "Misurato"}));
         QVERIFY(!panel->rsViewAction->isEnabled());
-        QCOMPARE(menuTexts(panel->environmentMenu), QStringList({"Attuale", "-", "Misurato"}));
+        QCOMPARE(screentest::menuTexts(panel->environmentMenu), QStringList({"Attuale", "-", "Misurato"}));
         QVERIFY(!panel->envStoredAction->isEnabled());
         QVERIFY(!panel->powerStcAction->isVisible());
         QVERIFY(!panel->infoBar->isVisible() || panel->layout()->indexOf(panel->infoBar) < 0);
@@ -268,7 +260,7 @@ private slots:
         // Ready to save and to evaluate; the readings of the measurement kept.
         QVERIFY(panel->saveButton->isEnabled() && panel->canSave && panel->curveDone && panel->irrStable);
         QVERIFY(panel->envStoredAction->isEnabled());
-        QCOMPARE(menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "Modulo", "Potenza"}));
+        QCOMPARE(screentest::menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "-", "Modulo", "-", "Potenza"}));
         QVERIFY(std::fabs(panel->irradiance - irradiance) < 2.0);
         COMPARE_FLOAT(panel->irradianceRead, panel->irradiance);
         QVERIFY(std::fabs(panel->temperature - 25.0f) < 0.5f);
@@ -279,7 +271,7 @@ private slots:
         // A second sweep moves the entries to the end once more.
         screentest::touch(panel->startButton);
         QCOMPARE(sweepsServed(), 2);
-        QCOMPARE(menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "Modulo", "Potenza"}));
+        QCOMPARE(screentest::menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "-", "Modulo", "-", "Potenza"}));
     }
 
     void temperatureSources_data()
@@ -591,6 +583,36 @@ private slots:
         QVERIFY(screentest::pressKey(Qt::Key_Escape, panel.get()));
         QVERIFY(!panel->isVisible());
         QCOMPARE(panel->result(), int(QDialog::Rejected));
+    }
+
+    // After a sweep every menu and submenu shows its texts whole, in each
+    // language.
+    void menusShowWholeTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int lang : {LANG_IT, LANG_EN, LANG_FR, LANG_DE, LANG_ES})
+            QTest::newRow(qPrintable(QString::number(lang))) << lang;
+    }
+    void menusShowWholeTexts()
+    {
+        QFETCH(int, language);
+        startInstrument();
+        QTranslator translator;
+        QVERIFY(loadTranslation(&translator, getFileTraslator(language)));
+        qApp->installTranslator(&translator);
+        auto restore = qScopeGuard([&] { qApp->removeTranslator(&translator); });
+        auto panel = openScreen();
+        screentest::touch(panel->startButton);
+        QVERIFY(panel->curveDone);
+        panel->measuresMenu->popup(panel->measuresButton->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(panel->measuresMenu));
+        if (language == LANG_IT)
+            testkit::saveScreenshot(panel->measuresMenu, "paneliv-measures-menu");
+        for (QMenu* menu : {panel->measuresMenu, panel->rsMenu, panel->environmentMenu, panel->powerMenu}) {
+            const QStringList cut = screentest::cutMenuTexts(menu);
+            QVERIFY2(cut.isEmpty(), qPrintable(menu->title() + ": " + cut.join(", ")));
+        }
+        panel->measuresMenu->hide();
     }
 
     void shownInEnglish()

@@ -6,15 +6,24 @@
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "screenkit/screenkit.h"
-#include "shell/startup.h"
 #include "shell/translator.h"
 #include "storage/config.h"
 #include "tests/kit/screentest.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <functional>
+
+using MakeControl = std::function<QWidget*()>;
+Q_DECLARE_METATYPE(MakeControl)
 
 namespace {
 
@@ -437,6 +446,62 @@ private slots:
         QVERIFY(!screenkit::acceptLength(screen.get(), "abc", 2));
         QTEST(confirmBox->informativeText, "confirm");
         QTEST(lengthBox->text, "tooLong");
+    }
+
+    // Every kind of control the screens use shows that it has the focus.
+    void focusIsVisible_data()
+    {
+        QTest::addColumn<MakeControl>("make");
+        using Make = MakeControl;
+        auto flatButton = [] {
+            auto* b = new QPushButton("Sistema");
+            b->setFlat(true);
+            return b;
+        };
+        QTest::newRow("flat button") << Make(flatButton);
+        QTest::newRow("button") << Make([] { return new QPushButton("Salva"); });
+        QTest::newRow("tool button") << Make([] {
+            auto* b = new QToolButton;
+            b->setText("In");
+            b->setFocusPolicy(Qt::StrongFocus);
+            return b;
+        });
+        QTest::newRow("line edit") << Make([] { return new QLineEdit("Rossi"); });
+        QTest::newRow("combo") << Make([] {
+            auto* c = new QComboBox;
+            c->addItems({"Italiano", "English"});
+            return c;
+        });
+        QTest::newRow("check box") << Make([] { return new QCheckBox("Remoto"); });
+        QTest::newRow("date and time") << Make([] { return new QDateTimeEdit(QDateTime(QDate(2026, 12, 19), QTime(9, 30))); });
+        QTest::newRow("slider") << Make([] { return new QSlider(Qt::Horizontal); });
+        QTest::newRow("table") << Make([] {
+            auto* t = new QTableWidget(3, 2);
+            t->setItem(0, 0, new QTableWidgetItem("Modulo"));
+            return t;
+        });
+    }
+    void focusIsVisible()
+    {
+        QFETCH(MakeControl, make);
+        QDialog screen(nullptr, platform::PopupFlags);
+        auto* layout = new QVBoxLayout(&screen);
+        auto* other = new QPushButton("Exit");
+        QWidget* control = make();
+        layout->addWidget(other);
+        layout->addWidget(control);
+        open(screen);
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        const QImage without = control->grab().toImage();
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        const QImage with = control->grab().toImage();
+        QVERIFY(with != without);
+        // Back without the focus, it looks as before.
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(control->grab().toImage(), without);
     }
 
     void longEscapeClosesTheStack()

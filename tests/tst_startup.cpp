@@ -1,5 +1,6 @@
 // Start-up: the fixed order of main, the translation files and the main
 // window it ends with.
+#include "screenkit/look.h"
 #include "shell/orbel.h"
 #include "shell/startup.h"
 #include "shell/translator.h"

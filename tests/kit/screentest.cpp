@@ -1,5 +1,6 @@
 #include "tests/kit/screentest.h"
 
+#include "screenkit/look.h"
 #include "shell/startup.h"
 
 #include "embkeyboard/embkeyboard.h"
@@ -14,6 +15,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -320,5 +324,73 @@ QStringList visibleTexts(QWidget* screen)
 QStringList labelTexts(QWidget* screen) { return visibleTexts<QLabel>(screen); }
 
 QStringList buttonTexts(QWidget* screen) { return visibleTexts<QAbstractButton>(screen); }
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+namespace {
+
+struct MenuOption : QMenu {
+    using QMenu::initStyleOption;
+};
+
+QImage drawnMenuItem(QMenu* menu, QAction* action, QSize size)
+{
+    QStyleOptionMenuItem option;
+    (menu->*(&MenuOption::initStyleOption))(&option, action);
+    option.rect = QRect(QPoint(0, 0), size);
+    option.state &= ~QStyle::State_Selected;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(menu->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(menu->font());
+    menu->style()->drawControl(QStyle::CE_MenuItem, &option, &painter, menu);
+    return image;
+}
+
+// The rightmost column of image, left of limit, that differs from its
+// background (the top left pixel); -1 when none does.
+int lastInkColumn(const QImage& image, int limit)
+{
+    const QRgb background = image.pixel(0, 0);
+    for (int x = std::min(limit, image.width()) - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return x;
+    return -1;
+}
+
+}  // namespace
+
+QStringList cutMenuTexts(QMenu* menu)
+{
+    // The far right of the wide drawing, where a submenu's arrow goes.
+    constexpr int ArrowRoom = 32;
+    constexpr int Wider = 400;
+    menu->ensurePolished();
+    menu->adjustSize();
+    QStringList cut;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QSize size = menu->actionGeometry(action).size();
+        const QImage drawn = drawnMenuItem(menu, action, size);
+        const QImage wide = drawnMenuItem(menu, action, size + QSize(Wider, 0));
+        const int textEnd = lastInkColumn(wide, size.width() + Wider - ArrowRoom);
+        // An arrow over the text, too, makes the two drawings differ.
+        bool whole = textEnd < size.width();
+        for (int x = 0; whole && x <= textEnd; ++x)
+            for (int y = 0; whole && y < size.height(); ++y)
+                whole = drawn.pixel(x, y) == wide.pixel(x, y);
+        if (!whole || size.width() == 0)
+            cut << action->text();
+    }
+    return cut;
+}
 
 }  // namespace screentest

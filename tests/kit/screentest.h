@@ -10,6 +10,7 @@
 class EmbKeyboard;
 class QAbstractButton;
 class QKeyPushButton;
+class QMenu;
 
 // Driving screens as a person does, on the offscreen platform: front-panel
 // keys through the simulated key lines, touches, the on-screen keyboard and
@@ -117,6 +118,13 @@ std::shared_ptr<KeyboardSeen> answerNextKeyboard(const QString& text, bool accep
 // the order they were made.
 QStringList labelTexts(QWidget* screen);
 QStringList buttonTexts(QWidget* screen);
+
+// The entries of a menu as listed: separators as "-", duplicates kept.
+QStringList menuTexts(QMenu* menu);
+// The visible entries of menu whose text is drawn cut or elided: each entry
+// is drawn by the style in its own place and again far wider, and the text
+// must be the same in both.
+QStringList cutMenuTexts(QMenu* menu);
 
 }  // namespace screentest
 
