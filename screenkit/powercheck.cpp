@@ -91,5 +91,12 @@ void DialogShutDown::powerSupplyChecked()
         close();
 }
 
+// A window manager's close and Escape both come here.
+void DialogShutDown::reject()
+{
+    if (isPowerSupply() != 0)
+        QDialog::reject();
+}
+
 // Only mains power ends the lock-out; not even a keyboard's Escape does.
 void DialogShutDown::keyPressEvent(QKeyEvent* event) { event->accept(); }

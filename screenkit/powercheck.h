@@ -36,6 +36,8 @@ public:
 
 public slots:
     void powerSupplyChecked();
+    // Only mains power ends the lock-out: every other close is refused.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -214,9 +214,14 @@ private slots:
             QVERIFY(texts.contains("Ricaricare la batteria."));
             testkit::saveScreenshot(lockOut, "lockout");
 
-            // No key ends it, and the clock keeps running meanwhile.
+            // No key and no close ends it, and the clock keeps running meanwhile.
             QTest::keyClick(lockOut, Qt::Key_Escape);
+            QVERIFY(!lockOut->close());
+            lockOut->reject();
+            QCoreApplication::processEvents();
             QCOMPARE(lockOuts().size(), std::size_t(1));
+            QVERIFY(lockOut->isVisible());
+            QCOMPARE(sim::gpioLevel(sim::EnableNode), 1);
             bar->clockLabel->clear();
             QTRY_VERIFY(!bar->clockLabel->text().isEmpty());
         });
