@@ -281,6 +281,12 @@ void buttonIcons()
         p.drawLine(QPointF(10, 10), QPointF(22, 22));
         p.drawLine(QPointF(22, 10), QPointF(10, 22));
     });
+    save("cancel.png", size, [](QPainter& p) {
+        p.setPen(QPen(QColor(110, 110, 110), 4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(16, 16), 12, 12);
+        p.drawLine(QPointF(8, 24), QPointF(24, 8));
+    });
     save("save.png", size, [](QPainter& p) {
         p.setPen(QPen(Ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(QColor(50, 90, 160));

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>DialogBrightness</name>
+    <message>
+        <source>Luminosità</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DialogCollegamenti</name>
     <message>
         <source>Continua</source>
@@ -103,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>DialogFreeSpace</name>
+    <message>
+        <source>Memoria occupata</source>
+        <translation>Memory used</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -135,6 +157,25 @@
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNumber</name>
+    <message>
+        <source>Numero di Moduli</source>
+        <translation>Number of Modules</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Numero di Moduli : </source>
+        <translation>Number of Modules : </translation>
     </message>
 </context>
 <context>

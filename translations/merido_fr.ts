@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>DialogBrightness</name>
+    <message>
+        <source>Luminosità</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DialogCollegamenti</name>
     <message>
         <source>Continua</source>
@@ -103,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>DialogFreeSpace</name>
+    <message>
+        <source>Memoria occupata</source>
+        <translation>Mémoire occupée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -135,6 +157,25 @@
     <message>
         <source>Exit</source>
         <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNumber</name>
+    <message>
+        <source>Numero di Moduli</source>
+        <translation>Nombre de modules</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Numero di Moduli : </source>
+        <translation>Nombre de modules : </translation>
     </message>
 </context>
 <context>
