@@ -179,6 +179,7 @@ private slots:
         QVERIFY(dialog.statusLabel && dialog.linkIconLabel);
         QCOMPARE(shown(dialog.statusLabel), QString("Attivazione Collegamento."));
         QVERIFY(sameImage(dialog.linkIconLabel->pixmap(), ":/icon/usbrs3.png"));
+        testkit::saveScreenshot(&dialog, "ambiente-misurato-remoto");
         runFor(100);
         QVERIFY(remote->commandTexts().empty());
     }
@@ -302,8 +303,10 @@ private slots:
         QCOMPARE(shown(dialog->irradianceLabel), QString("----"));
         QVERIFY(sameImage(dialog->linkIconLabel->pixmap(),
                           DialogAmbiente::linkPicture(static_cast<_remoteUnitLink>(link), 1)));
-        if (link == LINK_BLUETOOTH)
+        if (link == LINK_BLUETOOTH) {
             QCOMPARE(countOf(sim::programLog(), "/usr/bin/pidof"), 0);
+            testkit::saveScreenshot(dialog.get(), "ambiente-senza-unita");
+        }
         touch(dialog->okButton);
         QVERIFY(!dialog->isVisible());
     }
@@ -414,7 +417,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Environment Measures"));
         QCOMPARE(buttonTexts(&dialog), QStringList({"OK", "Cancel"}));
         QCOMPARE(temperatureName(&dialog), QString("Module Temp."));
-        QCOMPARE(shown(dialog.statusLabel), QString("Activating link."));
+        QCOMPARE(shown(dialog.statusLabel), QString("Activating Link."));
     }
 };
 
