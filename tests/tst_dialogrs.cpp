@@ -291,14 +291,17 @@ private slots:
         if (secondCurrent == first.iscStc)
             testkit::saveScreenshot(dialog.get(), "rs-misurato");
 
-        // The module screen's own line still works.
+        // The module screen sweeps on its own line afterwards.
         touch(dialog->okButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         dialog.reset();
-        float celsius = 0.0f;
-        PowerDevice again;
-        QCOMPARE(again.acquireTempHSink(&celsius), int(PD_OK));
+        board->setModule(first);
+        board->setConditions({900.0, 25.0, 1});
+        converter->setIrradiance(900.0);
+        panel.measurePanel();
+        QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join(", ")));
+        QCOMPARE(sweepsServed(), 3);
     }
 
     void failedSweep_data()
