@@ -281,12 +281,6 @@ void buttonIcons()
         p.drawLine(QPointF(10, 10), QPointF(22, 22));
         p.drawLine(QPointF(22, 10), QPointF(10, 22));
     });
-    save("cancel.png", size, [](QPainter& p) {
-        p.setPen(QPen(QColor(110, 110, 110), 4, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(16, 16), 12, 12);
-        p.drawLine(QPointF(8, 24), QPointF(24, 8));
-    });
     save("save.png", size, [](QPainter& p) {
         p.setPen(QPen(Ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(QColor(50, 90, 160));
@@ -518,6 +512,59 @@ void drawKeyIcons()
     save("right.png", QSize(16, 16), [&](QPainter& p) { arrow(p, false); });
 }
 
+// The remote unit's link: a mast sending 1..3 waves over Bluetooth, a USB
+// adapter with 1..3 signal bars, and both once connected.
+void drawLinkIcons()
+{
+    const QSize size(24, 24);
+    const QColor Blue(30, 90, 190);
+    const QColor Grey(150, 155, 165);
+    for (int state = 1; state <= 3; ++state) {
+        save(QStringLiteral("radiotray%1.png").arg(state), size, [&](QPainter& p) {
+            p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(12, 11), QPointF(12, 22));
+            p.drawLine(QPointF(8, 22), QPointF(16, 22));
+            p.setBrush(Ink);
+            p.drawEllipse(QPointF(12, 10), 2, 2);
+            p.setBrush(Qt::NoBrush);
+            for (int wave = 1; wave <= 3; ++wave) {
+                p.setPen(QPen(wave <= state ? Blue : Grey, 1.8, Qt::SolidLine, Qt::RoundCap));
+                QRectF arc(12 - 3.5 * wave, 10 - 3.5 * wave, 7 * wave, 7 * wave);
+                p.drawArc(arc, 30 * 16, 120 * 16);
+            }
+        });
+        save(QStringLiteral("usbrs%1.png").arg(state), size, [&](QPainter& p) {
+            usbSymbol(p, QRectF(0, 0, 18, 24), Ink, 3.5);
+            p.setPen(Qt::NoPen);
+            for (int bar = 1; bar <= 3; ++bar) {
+                p.setBrush(bar <= state ? Blue : Grey);
+                p.drawRect(QRectF(14 + 3 * bar, 22 - 5 * bar, 2, 5 * bar));
+            }
+        });
+    }
+    save("bluetooth.png", size, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Blue);
+        p.drawRoundedRect(QRectF(4, 1, 16, 22), 7, 7);
+        p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF{QPointF(8, 8), QPointF(16, 16), QPointF(12, 20), QPointF(12, 4), QPointF(16, 8),
+                                 QPointF(8, 16)});
+    });
+    save("usbadapter.png", size, [&](QPainter& p) {
+        usbSymbol(p, QRectF(0, 0, 18, 24), Ink, 3.5);
+        p.setPen(QPen(QColor(30, 150, 40), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{QPointF(14, 17), QPointF(17, 21), QPointF(23, 12)});
+    });
+    save("cancel.png", QSize(32, 32), [](QPainter& p) {
+        p.setPen(QPen(QColor(150, 90, 10), 1.5));
+        p.setBrush(QColor(240, 160, 40));
+        p.drawEllipse(QPointF(16, 16), 14, 14);
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9, 16), QPointF(23, 16));
+    });
+}
+
 void drawSplash()
 {
     QImage img(480, 272, QImage::Format_RGB32);
@@ -577,6 +624,7 @@ int main(int argc, char** argv)
     drawIcons();
     buttonIcons();
     drawKeyIcons();
+    drawLinkIcons();
     target = source;
     drawSplash();
     drawWiring();

@@ -38,36 +38,6 @@ const float NaN = std::numeric_limits<float>::quiet_NaN();
 
 void processEvents() { QCoreApplication::processEvents(); }
 
-// The text of a failed sweep's status; none for a status without one.
-QString sweepErrorText(int status, bool boardRestored)
-{
-    switch (status) {
-    case PD_OVER_VOLTAGE:
-        return PanelIV::tr("Tensione Eccessiva.");
-    case PD_OVER_CURRENT:
-        return PanelIV::tr("Corrente Eccessiva.");
-    case PD_OVER_POWER:
-        return PanelIV::tr("Potenza Eccessiva.");
-    case PD_OVER_ENERGY:
-        return PanelIV::tr("Energia Eccessiva.");
-    case PD_REVERSE_POLARITY:
-        return PanelIV::tr("Polarità Inversa.");
-    case PD_FLOATING_NEGATIVE:
-        return PanelIV::tr("Negativo Flottante.");
-    case PD_LOW_VOLTAGE:
-        return PanelIV::tr("Tensione troppo bassa.");
-    case PD_LOW_CURRENT:
-        return PanelIV::tr("Corrente troppo bassa.");
-    case PD_OVERHEAT:
-        return PanelIV::tr("Attendere raffreddamento...\nStrumento surriscaldato.\nAttendere prima di riprendere i test.");
-    case PD_NO_REPLY:
-        return boardRestored ? PanelIV::tr("Eseguito ripristino modulo potenza.")
-                             : PanelIV::tr("Problema di connessione al Power Device.");
-    default:
-        return {};
-    }
-}
-
 }  // namespace
 
 PanelIV::PanelIV(QWidget* parent)

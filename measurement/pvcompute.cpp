@@ -21,11 +21,11 @@ float rndPower(float x) { return floorf(x + 0.5f); }
 
 float rndIrradiation(float x) { return rndPower(x); }
 
-void maximumPowerPoint(const _ramp_iv& curve, float* impp, float* vmpp, float* pmax)
+void maximumPowerPoint(const _ramp_iv& curve, float* impp, float* vmpp, float* pmax, float (*power)(float))
 {
     *impp = *vmpp = *pmax = 0.0f;
     for (int k = 0; k < RAMP_POINTS; ++k) {
-        float p = rndPower(curve.v[k] * curve.i[k]);
+        float p = power(curve.v[k] * curve.i[k]);
         if (p > *pmax) {
             *impp = curve.i[k];
             *vmpp = curve.v[k];

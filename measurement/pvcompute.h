@@ -16,8 +16,10 @@ float rndf(float x, int n);
 float rndDPmax(float x);  // one decimal in double
 
 // The maximum-power point of a curve: the first point of strictly greatest
-// rounded power from the open-circuit end; all 0 when no power is positive.
-void maximumPowerPoint(const _ramp_iv& curve, float* impp, float* vmpp, float* pmax);
+// power (each product v i passed through power) from the open-circuit end;
+// all 0 when no power is positive.
+void maximumPowerPoint(const _ramp_iv& curve, float* impp, float* vmpp, float* pmax,
+                       float (*power)(float) = rndPower);
 
 // Raw counts to amperes (offset in counts, before scaling) and to volts
 // (offset in volts, after scaling); never negative.

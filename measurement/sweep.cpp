@@ -2,6 +2,7 @@
 #include "measurement/pvcompute.h"
 #include "measurement/smoothing.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 SweepCurves processSweep(const _raw_ramp_iv& raw, const _info_last& info, const _configParam& config,
@@ -93,4 +94,46 @@ bool irradianceStable(float g1, float g2)
     float d = (rndIrradiation(g1) - second) / second * 100.0f;
     double limit = g1 > 700.0f ? 1.7 : 3.0;
     return std::isfinite(d) && std::fabs(double(d)) < limit;
+}
+
+QString sweepErrorText(int status, bool boardRestored)
+{
+    const char* text = nullptr;
+    switch (status) {
+    case PD_OVER_VOLTAGE:
+        text = QT_TRANSLATE_NOOP("PanelIV", "Tensione Eccessiva.");
+        break;
+    case PD_OVER_CURRENT:
+        text = QT_TRANSLATE_NOOP("PanelIV", "Corrente Eccessiva.");
+        break;
+    case PD_OVER_POWER:
+        text = QT_TRANSLATE_NOOP("PanelIV", "Potenza Eccessiva.");
+        break;
+    case PD_OVER_ENERGY:
+        text = QT_TRANSLATE_NOOP("PanelIV", "Energia Eccessiva.");
+        break;
+    case PD_REVERSE_POLARITY:
+        text = QT_TRANSLATE_NOOP("PanelIV", "Polarità Inversa.");
+        break;
+    case PD_FLOATING_NEGATIVE:
+        text = QT_TRANSLATE_NOOP("PanelIV", "Negativo Flottante.");
+        break;
+    case PD_LOW_VOLTAGE:
+        text = QT_TRANSLATE_NOOP("PanelIV", "Tensione troppo bassa.");
+        break;
+    case PD_LOW_CURRENT:
+        text = QT_TRANSLATE_NOOP("PanelIV", "Corrente troppo bassa.");
+        break;
+    case PD_OVERHEAT:
+        text = QT_TRANSLATE_NOOP(
+            "PanelIV", "Attendere raffreddamento...\nStrumento surriscaldato.\nAttendere prima di riprendere i test.");
+        break;
+    case PD_NO_REPLY:
+        text = boardRestored ? QT_TRANSLATE_NOOP("PanelIV", "Eseguito ripristino modulo potenza.")
+                             : QT_TRANSLATE_NOOP("PanelIV", "Problema di connessione al Power Device.");
+        break;
+    default:
+        return {};
+    }
+    return QCoreApplication::translate("PanelIV", text);
 }

@@ -4,6 +4,7 @@
 #include "storage/config.h"
 
 #include <QPointF>
+#include <QString>
 #include <QVector>
 #include <functional>
 
@@ -51,3 +52,7 @@ bool irradianceSufficient(float irradiance, float minimum);
 // second (above 700 W/m2 at the first) or 3 %; readings or a deviation that
 // are not finite numbers are not stable.
 bool irradianceStable(float g1, float g2);
+
+// The message of a failed sweep's status (in the context "PanelIV"); none
+// for a status without one. No reply tells whether a lock-out cut the board.
+QString sweepErrorText(int status, bool boardRestored = false);

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
 <context>
+    <name>DialogAmbiente</name>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Umgebungswerte</translation>
+    </message>
+    <message>
+        <source>Irr.</source>
+        <translation>Einstr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento.</source>
+        <translation>Verbindung wird aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Temp. Auto</source>
+        <translation>Temp. auto</translation>
+    </message>
+    <message>
+        <source>Temp. Manuale</source>
+        <translation>Temp. manuell</translation>
+    </message>
+    <message>
+        <source>Temp. Mod.</source>
+        <translation>Modultemp.</translation>
+    </message>
+    <message>
+        <source>Temp. Amb.</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Verbindung wird aufgebaut..</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Fernverbindung...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto.</source>
+        <translation>Fernverbindung.</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto..</source>
+        <translation>Fernverbindung..</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Nicht verbunden oder nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Fernmesseinheit</translation>
+    </message>
+</context>
+<context>
     <name>DialogBrightness</name>
     <message>
         <source>Luminosità</source>
@@ -179,6 +242,69 @@
     </message>
 </context>
 <context>
+    <name>DialogRs</name>
+    <message>
+        <source>Irr.</source>
+        <translation>Einstr.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Verbindung wird aufgebaut..</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Fernverbindung...</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo bassa.</source>
+        <translation>Einstrahlung zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo alta.</source>
+        <translation>Einstrahlung zu hoch.</translation>
+    </message>
+    <message>
+        <source>Irradiazione</source>
+        <translation>Einstrahlung</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Modulmessung...</translation>
+    </message>
+    <message>
+        <source>Misura Fase 1</source>
+        <translation>Messung Phase 1</translation>
+    </message>
+    <message>
+        <source>Misura Fase 2</source>
+        <translation>Messung Phase 2</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Nicht verbunden oder nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Fernmesseinheit</translation>
+    </message>
+</context>
+<context>
     <name>DialogShutDown</name>
     <message>
         <source>Batteria</source>
@@ -191,6 +317,13 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Batterie aufladen.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogViewRs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

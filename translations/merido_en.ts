@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>DialogAmbiente</name>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Environment Measures</translation>
+    </message>
+    <message>
+        <source>Irr.</source>
+        <translation>Irr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento.</source>
+        <translation>Activating Link.</translation>
+    </message>
+    <message>
+        <source>Temp. Auto</source>
+        <translation>Auto Temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Manuale</source>
+        <translation>Manual Temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Mod.</source>
+        <translation>Module Temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Amb.</source>
+        <translation>Ambient Temp.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Activating Link..</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Remote Link...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto.</source>
+        <translation>Remote Link.</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto..</source>
+        <translation>Remote Link..</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Not connected or absent.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Remote Unit</translation>
+    </message>
+</context>
+<context>
     <name>DialogBrightness</name>
     <message>
         <source>Luminosità</source>
@@ -179,6 +242,69 @@
     </message>
 </context>
 <context>
+    <name>DialogRs</name>
+    <message>
+        <source>Irr.</source>
+        <translation>Irr.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Activating Link..</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activating Link...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Remote Link...</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo bassa.</source>
+        <translation>Irradiance too low.</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo alta.</source>
+        <translation>Irradiance too high.</translation>
+    </message>
+    <message>
+        <source>Irradiazione</source>
+        <translation>Irradiance</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Measuring Module...</translation>
+    </message>
+    <message>
+        <source>Misura Fase 1</source>
+        <translation>Phase 1 measurement</translation>
+    </message>
+    <message>
+        <source>Misura Fase 2</source>
+        <translation>Phase 2 measurement</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Not connected or absent.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Remote Unit</translation>
+    </message>
+</context>
+<context>
     <name>DialogShutDown</name>
     <message>
         <source>Batteria</source>
@@ -191,6 +317,13 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Recharge the battery.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogViewRs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
+    <name>DialogAmbiente</name>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Medidas ambientales</translation>
+    </message>
+    <message>
+        <source>Irr.</source>
+        <translation>Irr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento.</source>
+        <translation>Activando enlace.</translation>
+    </message>
+    <message>
+        <source>Temp. Auto</source>
+        <translation>Temp. auto</translation>
+    </message>
+    <message>
+        <source>Temp. Manuale</source>
+        <translation>Temp. manual</translation>
+    </message>
+    <message>
+        <source>Temp. Mod.</source>
+        <translation>Temp. mód.</translation>
+    </message>
+    <message>
+        <source>Temp. Amb.</source>
+        <translation>Temp. amb.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Activando enlace..</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Enlace remoto...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto.</source>
+        <translation>Enlace remoto.</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto..</source>
+        <translation>Enlace remoto..</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>No conectada o ausente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unidad remota</translation>
+    </message>
+</context>
+<context>
     <name>DialogBrightness</name>
     <message>
         <source>Luminosità</source>
@@ -179,6 +242,69 @@
     </message>
 </context>
 <context>
+    <name>DialogRs</name>
+    <message>
+        <source>Irr.</source>
+        <translation>Irr.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Activando enlace..</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activando enlace...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Enlace remoto...</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo bassa.</source>
+        <translation>Irradiancia demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo alta.</source>
+        <translation>Irradiancia demasiado alta.</translation>
+    </message>
+    <message>
+        <source>Irradiazione</source>
+        <translation>Irradiancia</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Midiendo módulo...</translation>
+    </message>
+    <message>
+        <source>Misura Fase 1</source>
+        <translation>Medida fase 1</translation>
+    </message>
+    <message>
+        <source>Misura Fase 2</source>
+        <translation>Medida fase 2</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>No conectada o ausente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unidad remota</translation>
+    </message>
+</context>
+<context>
     <name>DialogShutDown</name>
     <message>
         <source>Batteria</source>
@@ -191,6 +317,13 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Recargue la batería.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogViewRs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>DialogAmbiente</name>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Mesures ambiantes</translation>
+    </message>
+    <message>
+        <source>Irr.</source>
+        <translation>Écl.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento.</source>
+        <translation>Activation de la liaison.</translation>
+    </message>
+    <message>
+        <source>Temp. Auto</source>
+        <translation>Temp. auto</translation>
+    </message>
+    <message>
+        <source>Temp. Manuale</source>
+        <translation>Temp. manuelle</translation>
+    </message>
+    <message>
+        <source>Temp. Mod.</source>
+        <translation>Temp. mod.</translation>
+    </message>
+    <message>
+        <source>Temp. Amb.</source>
+        <translation>Temp. amb.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Activation de la liaison..</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Liaison distante...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto.</source>
+        <translation>Liaison distante.</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto..</source>
+        <translation>Liaison distante..</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Non connectée ou absente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unité distante</translation>
+    </message>
+</context>
+<context>
     <name>DialogBrightness</name>
     <message>
         <source>Luminosità</source>
@@ -179,6 +242,69 @@
     </message>
 </context>
 <context>
+    <name>DialogRs</name>
+    <message>
+        <source>Irr.</source>
+        <translation>Écl.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Activation de la liaison..</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activation de la liaison...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Liaison distante...</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo bassa.</source>
+        <translation>Éclairement trop faible.</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo alta.</source>
+        <translation>Éclairement trop élevé.</translation>
+    </message>
+    <message>
+        <source>Irradiazione</source>
+        <translation>Éclairement</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Mesure du module...</translation>
+    </message>
+    <message>
+        <source>Misura Fase 1</source>
+        <translation>Mesure phase 1</translation>
+    </message>
+    <message>
+        <source>Misura Fase 2</source>
+        <translation>Mesure phase 2</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Non connectée ou absente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unité distante</translation>
+    </message>
+</context>
+<context>
     <name>DialogShutDown</name>
     <message>
         <source>Batteria</source>
@@ -191,6 +317,13 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Rechargez la batterie.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogViewRs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

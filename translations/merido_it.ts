@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="it">
 <context>
+    <name>DialogAmbiente</name>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Misure Ambiente</translation>
+    </message>
+    <message>
+        <source>Irr.</source>
+        <translation>Irr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento.</source>
+        <translation>Attivazione Collegamento.</translation>
+    </message>
+    <message>
+        <source>Temp. Auto</source>
+        <translation>Temp. Auto</translation>
+    </message>
+    <message>
+        <source>Temp. Manuale</source>
+        <translation>Temp. Manuale</translation>
+    </message>
+    <message>
+        <source>Temp. Mod.</source>
+        <translation>Temp. Mod.</translation>
+    </message>
+    <message>
+        <source>Temp. Amb.</source>
+        <translation>Temp. Amb.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Attivazione Collegamento..</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Collegamento Remoto...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto.</source>
+        <translation>Collegamento Remoto.</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto..</source>
+        <translation>Collegamento Remoto..</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Non connessa o assente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unità Remota</translation>
+    </message>
+</context>
+<context>
     <name>DialogBrightness</name>
     <message>
         <source>Luminosità</source>
@@ -179,6 +242,69 @@
     </message>
 </context>
 <context>
+    <name>DialogRs</name>
+    <message>
+        <source>Irr.</source>
+        <translation>Irr.</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento..</source>
+        <translation>Attivazione Collegamento..</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Attivazione Collegamento...</translation>
+    </message>
+    <message>
+        <source>Collegamento Remoto...</source>
+        <translation>Collegamento Remoto...</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo bassa.</source>
+        <translation>Irradiazione troppo bassa.</translation>
+    </message>
+    <message>
+        <source>Irradiazione troppo alta.</source>
+        <translation>Irradiazione troppo alta.</translation>
+    </message>
+    <message>
+        <source>Irradiazione</source>
+        <translation>Irradiazione</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Misura Modulo...</source>
+        <translation>Misura Modulo...</translation>
+    </message>
+    <message>
+        <source>Misura Fase 1</source>
+        <translation>Misura Fase 1</translation>
+    </message>
+    <message>
+        <source>Misura Fase 2</source>
+        <translation>Misura Fase 2</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Non connessa o assente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unità Remota</translation>
+    </message>
+</context>
+<context>
     <name>DialogShutDown</name>
     <message>
         <source>Batteria</source>
@@ -191,6 +317,13 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Ricaricare la batteria.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogViewRs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

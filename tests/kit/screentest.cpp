@@ -210,19 +210,54 @@ std::shared_ptr<bool> whenModal(const std::function<bool(QWidget*)>& accepts,
     return handle;
 }
 
+namespace {
+
+void fillSeen(BoxSeen* fill, QMessageBox* box)
+{
+    fill->shown = true;
+    fill->title = box->windowTitle();
+    fill->text = box->text();
+    fill->informativeText = box->informativeText();
+    fill->icon = box->icon();
+    fill->buttons = box->standardButtons();
+    fill->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+    fill->flags = box->windowFlags();
+}
+
+}  // namespace
+
+EveryBox::EveryBox()
+{
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(activeModal());
+        if (!box || !box->isVisible())
+            return;
+        BoxSeen seen;
+        fillSeen(&seen, box);
+        boxes.append(seen);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            touch(ok);
+        else
+            box->done(-1);
+    });
+    timer->start(LookMs);
+}
+
+QStringList EveryBox::texts() const
+{
+    QStringList all;
+    for (const BoxSeen& box : boxes)
+        all << box.text;
+    return all;
+}
+
 std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button)
 {
     auto seen = std::make_shared<BoxSeen>();
     BoxSeen* fill = seen.get();
     seen->watch = whenModal<QMessageBox>([fill, button](QMessageBox* box) {
-        fill->shown = true;
-        fill->title = box->windowTitle();
-        fill->text = box->text();
-        fill->informativeText = box->informativeText();
-        fill->icon = box->icon();
-        fill->buttons = box->standardButtons();
-        fill->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
-        fill->flags = box->windowFlags();
+        fillSeen(fill, box);
         if (QAbstractButton* answer = box->button(button))
             touch(answer);
         else

@@ -89,6 +89,15 @@ struct BoxSeen {
 // button is closed with the result -1); the result fills in when it opens.
 std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button);
 
+// Answers with Ok every message box that opens while it lives, keeping
+// what each one showed, in order.
+class EveryBox : public QObject {
+public:
+    EveryBox();
+    QList<BoxSeen> boxes;
+    QStringList texts() const;
+};
+
 // --- On-screen keyboard
 
 // The key showing label, else the key named label ("BACK", "ENTER", "CAPS",
