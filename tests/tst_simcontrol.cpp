@@ -13,8 +13,10 @@
 #include "tests/kit/testkit.h"
 
 #include <QProcess>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -207,6 +209,27 @@ private slots:
         QCOMPARE(isPowerSupply(), 0);
         setOrFail("mains on");
         QCOMPARE(isPowerSupply(), 1);
+    }
+
+    void releasedKeyNeverReadsPressedWhileRewritten()
+    {
+        int fd = openGpio(sim::KeyNodes[3]);
+        QVERIFY(fd >= 0);
+        std::atomic<bool> writing{true};
+        std::atomic<int> pressed{0};
+        std::thread reader([&] {
+            while (writing) {
+                int level = 1;
+                if (platform::devIoctl(fd, GPIO_READ, &level) == 0 && level == 0)
+                    ++pressed;
+            }
+        });
+        for (int k = 0; k < 3000; ++k)
+            sim::setGpioLevel(sim::KeyNodes[3], 1);
+        writing = false;
+        reader.join();
+        platform::devClose(fd);
+        QCOMPARE(pressed.load(), 0);
     }
 
     void badCommandsChangeNothing_data()
