@@ -9,10 +9,15 @@
 //   merido-sim set ROOT WORDS   change a condition while ROOT is served
 //                               (sim/control.h), press a key, pull the mains
 //   merido-sim show ROOT        the served conditions
+//   merido-sim screenshot FILE  a picture of the X display $DISPLAY (the
+//                               demo's screen) in FILE, PNG
 #include "sim/control.h"
 #include "sim/root.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +29,7 @@ const char* const Usage =
     "usage: merido-sim make-root DIR\n"
     "       merido-sim serve --check | serve ROOT\n"
     "       merido-sim show ROOT\n"
+    "       merido-sim screenshot FILE.png\n"
     "       merido-sim set ROOT irradiance W/M2 | cell C | ambient C | probe C | heatsink C | battery V\n"
     "       merido-sim set ROOT remote on|off | mains on|off\n"
     "       merido-sim set ROOT key escape|up|backtab|return|down|tab down|up|press\n"
@@ -73,10 +79,28 @@ int control(const char* root, std::vector<std::string> words)
     return status;
 }
 
+int screenshot(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "merido-sim: a screenshot needs DISPLAY, the display to take\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "merido-sim: cannot take the display into %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "screenshot") == 0)
+        return screenshot(argc, argv);
     QCoreApplication app(argc, argv);
     const char* command = argc > 1 ? argv[1] : "";
     if (argc == 3 && std::strcmp(command, "make-root") == 0) {

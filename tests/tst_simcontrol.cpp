@@ -232,6 +232,24 @@ private slots:
         QCOMPARE(pressed.load(), 0);
     }
 
+    void makeRootAgainKeepsDataAndSettings()
+    {
+        const QByteArray settings = "# kept\nlanguage = 1\n";
+        const QByteArray company = "surname = Rossi\n";
+        QVERIFY(root->writeFile("/etc/merido.conf", settings));
+        QVERIFY(QDir().mkpath(root->path("/meridodata/datacompany")));
+        QVERIFY(root->writeFile("/meridodata/datacompany/rossi", company));
+        QVERIFY(QFile::remove(root->path("/etc/flang/merido_en.qm")));
+        setOrFail("key tab down");
+        setOrFail("mains off");
+        QCOMPARE(sim({"make-root", QString::fromStdString(root->dir())}).status, 0);
+        QCOMPARE(root->readFile("/etc/merido.conf"), settings);
+        QCOMPARE(root->readFile("/meridodata/datacompany/rossi"), company);
+        QVERIFY(QFileInfo::exists(root->path("/etc/flang/merido_en.qm")));
+        QCOMPARE(keyLevel(5), 1);
+        QCOMPARE(isPowerSupply(), 1);
+    }
+
     void badCommandsChangeNothing_data()
     {
         QTest::addColumn<QString>("command");
