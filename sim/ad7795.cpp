@@ -3,10 +3,9 @@
 #include "platform/paths.h"
 #include "sim/locked.h"
 #include "sim/probes.h"
+#include "sim/unixsocket.h"
 #include "storage/config.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -15,7 +14,6 @@
 #include <linux/spi/spidev.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace sim {
@@ -56,22 +54,8 @@ bool Ad7795::open(const std::string& node)
 {
     close();
     path = platform::rootedPath(node);
-    QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
-    ::unlink(path.c_str());
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-    if (listener < 0)
-        return false;
-    if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener, 4) != 0) {
-        close();
-        return false;
-    }
-    return true;
+    listener = listenAt(path);
+    return listener >= 0;
 }
 
 void Ad7795::close()

@@ -28,9 +28,17 @@ platform::NodeState load(const std::string& node)
     return platform::parseNodeState(text.str());
 }
 
+// Whole at once, so that a driver reading the node meanwhile never sees it
+// empty; the node keeps its permissions.
 void save(const std::string& node, const platform::NodeState& state)
 {
-    std::ofstream(path(node), std::ios::trunc) << platform::formatNodeState(state);
+    const std::string file = path(node);
+    const std::string fresh = file + ".new";
+    std::ofstream(fresh, std::ios::trunc) << platform::formatNodeState(state);
+    struct stat old;
+    if (stat(file.c_str(), &old) == 0)
+        chmod(fresh.c_str(), old.st_mode & 07777);
+    std::rename(fresh.c_str(), file.c_str());
 }
 
 void makeParents(const std::string& file)

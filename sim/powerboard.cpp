@@ -1,11 +1,12 @@
 #include "sim/powerboard.h"
 
+#include "sim/words.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
-#include <sstream>
 #include <thread>
 
 namespace sim {
@@ -15,15 +16,6 @@ constexpr int SweepRows = 128;
 constexpr int PairRows = 512;
 constexpr size_t OversizeBytes = 20000;  // beyond the driver's 16384-byte reply buffer
 constexpr int UnknownCommand = 2;
-
-std::vector<std::string> words(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string word; in >> word;)
-        out.push_back(word);
-    return out;
-}
 
 int argument(const std::vector<int>& args, size_t k) { return k < args.size() ? args[k] : 0; }
 

@@ -17,11 +17,13 @@ private:
     bool hadPrevious = false;
 };
 
-// Lays out a fresh simulated instrument in dir: the empty data root
-// "/meridodata", "/etc" with "/etc/flang" and the compiled translations,
-// "/etc/bluetooth", the board's GPIO lines (keys released, mains present,
-// power board held off), the backlight bus and stub programs (the Bluetooth
-// script and pidof among them) that log every call to "/var/log/programs.log". Returns false when dir cannot be filled.
+// Lays out a simulated instrument in dir: the data root "/meridodata", "/etc"
+// with "/etc/flang" and the compiled translations, "/etc/bluetooth", the
+// board's GPIO lines (keys released, mains present, power board held off),
+// the backlight bus and stub programs (the Bluetooth script and pidof among
+// them) that log every call to "/var/log/programs.log". In a root laid out
+// before, the data tree and the configuration stay as they are and the rest
+// is laid out anew. Returns false when dir cannot be filled.
 bool createInstrumentRoot(const std::string& dir);
 
 // Installs a stub program at the system path program (say "/usr/bin/x.sh")

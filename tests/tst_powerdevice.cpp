@@ -634,15 +634,11 @@ private slots:
         QVERIFY(server.start(root->dir(), POWER_DEVICE_PORT));
         QString link = root->path(POWER_DEVICE_PORT);
         QVERIFY(QFileInfo(link).isSymLink());
-        // The served board keeps the pace of 9600 baud: time-outs at a tenth.
-        double scale = platform::timeScale();
-        platform::setTimeScale(0.1);
         {
+            testkit::ScopedTimeScale pace(testkit::ServedBoardTimeScale);
             PowerDevice device;
             float t = 0;
-            int status = device.acquireTempHSink(&t);
-            platform::setTimeScale(scale);
-            QCOMPARE(status, int(PD_OK));
+            QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
             QCOMPARE(t, 31.5f);
         }
         QVERIFY(server.stop());

@@ -49,14 +49,7 @@ int ms(int realMs) { return platform::scaledMs(realMs); }
 
 // A slower time scale for the checks of waits, so that a busy machine does
 // not shift them.
-class SlowerTime {
-public:
-    SlowerTime() : saved(platform::timeScale()) { platform::setTimeScale(0.05); }
-    ~SlowerTime() { platform::setTimeScale(saved); }
-
-private:
-    double saved;
-};
+constexpr double SlowerTime = 0.05;
 
 }  // namespace
 
@@ -154,7 +147,7 @@ private slots:
         peer->setAnswer("VERSION", Answer(answer));
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         peer->clearCommands();
-        SlowerTime slower;
+        testkit::ScopedTimeScale slower(SlowerTime);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(unit.connect(), 1);
@@ -300,7 +293,7 @@ private slots:
         startPeer("/dev/ttyUSB0", SecondDialect);
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         QCOMPARE(unit.connect(), 1);
-        SlowerTime slower;
+        testkit::ScopedTimeScale slower(SlowerTime);
         peer->setAnswer("IRR", Answer::Late, {}, ms(2000) / 4);
         char valid = 0;
         QCOMPARE(unit.getPirano(&valid), 850.0f);

@@ -27,6 +27,10 @@ private:
     int gapMs = 0;
 };
 
+// The time scale for drivers on the board that merido-sim serve runs: it
+// keeps the pace of 9600 baud, so their time-outs run at a tenth.
+constexpr double ServedBoardTimeScale = 0.1;
+
 // "merido-sim serve ROOT" as a child process for the test's lifetime.
 class SimServer {
 public:

@@ -52,6 +52,10 @@ bool FreshRoot::writeFile(const QString& systemPath, const QByteArray& content) 
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
+ScopedTimeScale::ScopedTimeScale(double scale) : saved(platform::timeScale()) { platform::setTimeScale(scale); }
+
+ScopedTimeScale::~ScopedTimeScale() { platform::setTimeScale(saved); }
+
 void saveScreenshot(QWidget* widget, const QString& name)
 {
     QString dir = qEnvironmentVariable("MERIDO_SCREENSHOTS");

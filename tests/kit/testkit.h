@@ -40,6 +40,19 @@ private:
     bool valid = false;
 };
 
+// The time scale scale while the object lives; the earlier one comes back
+// after.
+class ScopedTimeScale {
+public:
+    explicit ScopedTimeScale(double scale);
+    ~ScopedTimeScale();
+    ScopedTimeScale(const ScopedTimeScale&) = delete;
+    ScopedTimeScale& operator=(const ScopedTimeScale&) = delete;
+
+private:
+    double saved;
+};
+
 // Saves a grab of widget as NAME.png into $MERIDO_SCREENSHOTS when that is
 // set, so a person can look at the screen; does nothing otherwise.
 void saveScreenshot(QWidget* widget, const QString& name);
