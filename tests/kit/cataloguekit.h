@@ -1,0 +1,40 @@
+#pragma once
+#include "tests/kit/datatree.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// A module catalogue to test the catalogue screens on, and the entry of a
+// form field through the on-screen keyboard.
+namespace cataloguekit {
+
+const QString Catalogue = QStringLiteral("/meridodata/datapanel");
+
+// A model file with name and the twelve values given in file order.
+QByteArray modelText(const QByteArray& name, float pmax, float vmpp, float impp, float voc, float isc, int type,
+                     float kvoc);
+
+// Three brands: "alfa" (Alfa Solar) with a200 "Zeta" and b100 "Alfa",
+// "beta" (Beta) without models, "xyz" (Xyz) with m1 "XY 250".
+bool writeFixture(const testkit::DataTree& root);
+bool writeBrand(const testkit::DataTree& root, const QString& dir, const QByteArray& name);
+bool writeModel(const testkit::DataTree& root, const QString& dir, const QString& file, const QByteArray& content);
+
+// What the entry showed: keyboard start text and title, and the box of a
+// refusal (its title and informative text; empty when none was shown).
+struct Entry {
+    QString start;
+    QString title;
+    bool boxShown = false;
+    QString boxTitle;
+    QString boxInformative;
+};
+// Touches edit, types text and touches ENTER; a refusal box is answered.
+Entry enter(QLineEdit* edit, const QString& text);
+// The same with the keyboard's line set at once (long texts).
+Entry enterAtOnce(QLineEdit* edit, const QString& text);
+
+}  // namespace cataloguekit
