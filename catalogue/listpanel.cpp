@@ -122,6 +122,8 @@ void ListPanel::selectBrandOnCombo()
     }
     for (int column = 1; column < ColumnCount; ++column)
         table->resizeColumnToContents(column);
+    // The names take the width the values leave.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
