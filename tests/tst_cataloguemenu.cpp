@@ -88,37 +88,26 @@ struct Adopt {
     ~Adopt() { list = editor.brandList; }
 };
 
-std::shared_ptr<BoxSeen> saveBrand(EditBrand* editor)
-{
-    auto box = answerNextBox(QMessageBox::Ok);
-    touch(editor->saveButton);
-    return box;
-}
+std::shared_ptr<BoxSeen> saveBrand(EditBrand* editor) { return touchAnswered(editor->saveButton); }
 
 }  // namespace
 
 class TestCatalogueMenu : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testkit::DataTree> root;
-    _listBrand* brands = nullptr;
+    std::unique_ptr<CatalogueRoot> fixture;
+    testkit::DataTree* root = nullptr;
 
     QByteArray read(const QString& path) const { return root->readFile(Catalogue + '/' + path); }
 
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::DataTree>();
-        QVERIFY(root->isValid());
-        QVERIFY(writeFixture(*root));
-        brands = readListBrandPanel(nullptr);
+        fixture = std::make_unique<CatalogueRoot>();
+        QVERIFY(fixture->isValid());
+        root = &fixture->tree;
     }
-    void cleanup()
-    {
-        closeListBrandPanel(brands);
-        brands = nullptr;
-        root.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void menuScreen()
     {
@@ -240,8 +229,8 @@ private slots:
 
     void brandEditor()
     {
-        EditBrand editor(nullptr, brands);
-        Adopt adopt{editor, brands};
+        EditBrand editor(nullptr, fixture->brands);
+        Adopt adopt{editor, fixture->brands};
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCOMPARE(editor.objectName(), QStringLiteral("EditBrand"));
         QCOMPARE(editor.infoBar->titleLabel->text(), QStringLiteral("Modifica Marca"));
@@ -287,8 +276,8 @@ private slots:
     // again all the same.
     void brandSaveFailures()
     {
-        EditBrand editor(nullptr, brands);
-        Adopt adopt{editor, brands};
+        EditBrand editor(nullptr, fixture->brands);
+        Adopt adopt{editor, fixture->brands};
         QVERIFY(QDir(root->path(Catalogue + "/beta")).removeRecursively());
         QVERIFY(QFile::link(root->path("/meridodata/datacompany"), root->path(Catalogue + "/beta")));
         chooseEntry(&editor, "Beta");
@@ -309,7 +298,7 @@ private slots:
 
     void brandEditorKeys()
     {
-        EditBrand editor(nullptr, brands);
+        EditBrand editor(nullptr, fixture->brands);
         QApplication::setActiveWindow(&editor);
         editor.exitButton->setFocus();
         QVERIFY(pressKey(Qt::Key_Up, &editor));
@@ -321,7 +310,7 @@ private slots:
         QVERIFY(editor.exitButton->hasFocus());
         QVERIFY(pressKey(Qt::Key_Return, &editor));
         QVERIFY(!editor.isVisible());
-        QCOMPARE(editor.brandList, brands);
+        QCOMPARE(editor.brandList, fixture->brands);
     }
 
     // Rows by file name, values in the column formats; another brand
@@ -331,9 +320,8 @@ private slots:
         QVERIFY(writeModel(*root, "alfa", "c300", modelText("Zeta", 250, 30.5f, 8.2f, 37.6f, 8.8f, 2, -0.35f)));
         QVERIFY(writeModel(*root, "alfa", "d400", "pmax = x\n"));
         QVERIFY(writeBrand(*root, "lower", "abc"));
-        closeListBrandPanel(brands);
-        brands = readListBrandPanel(nullptr);
-        ListPanel list(nullptr, brands);
+        fixture->readBrands();
+        ListPanel list(nullptr, fixture->brands);
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QCOMPARE(list.objectName(), QStringLiteral("ListPanel"));
         QCOMPARE(list.infoBar->titleLabel->text(), QStringLiteral("Lista Moduli"));
@@ -365,9 +353,8 @@ private slots:
     void modelListOfUnknownBrand()
     {
         QVERIFY(QDir().mkpath(root->path(Catalogue + "/noname")));
-        closeListBrandPanel(brands);
-        brands = readListBrandPanel(nullptr);
-        ListPanel list(nullptr, brands);
+        fixture->readBrands();
+        ListPanel list(nullptr, fixture->brands);
         QCOMPARE(comboTexts(list.brandCombo).first(), QString());
         list.brandCombo->setCurrentText("Alfa Solar");
         QCOMPARE(list.table->rowCount(), 2);
@@ -378,7 +365,7 @@ private slots:
 
     void modelListKeys()
     {
-        ListPanel list(nullptr, brands);
+        ListPanel list(nullptr, fixture->brands);
         QApplication::setActiveWindow(&list);
         list.exitButton->setFocus();
         QVERIFY(pressKey(Qt::Key_Down, &list));
@@ -390,7 +377,7 @@ private slots:
         QVERIFY(list.exitButton->hasFocus());
         QVERIFY(pressKey(Qt::Key_Return, &list));
         QVERIFY(!list.isVisible());
-        QCOMPARE(list.brandList, brands);
+        QCOMPARE(list.brandList, fixture->brands);
     }
 };
 

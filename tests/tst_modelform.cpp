@@ -41,27 +41,21 @@ void fillValues(ModelForm* form)
         enter(form->fieldEdits[value.field], QString::fromLatin1(value.text));
 }
 
-// Salva and the box it shows.
-std::shared_ptr<BoxSeen> save(ModelForm* form)
-{
-    auto box = answerNextBox(QMessageBox::Ok);
-    touch(form->saveButton);
-    return box;
-}
+std::shared_ptr<BoxSeen> save(ModelForm* form) { return touchAnswered(form->saveButton); }
 
 }  // namespace
 
 class TestModelForm : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testkit::DataTree> root;
-    _listBrand* brands = nullptr;
+    std::unique_ptr<CatalogueRoot> fixture;
+    testkit::DataTree* root = nullptr;
 
     QStringList files(const QString& dir) const { return root->files(Catalogue + '/' + dir); }
     QByteArray read(const QString& path) const { return root->readFile(Catalogue + '/' + path); }
     std::unique_ptr<NewPanel> newPanel(const QString& brand)
     {
-        auto panel = std::make_unique<NewPanel>(nullptr, brands);
+        auto panel = std::make_unique<NewPanel>(nullptr, fixture->brands);
         panel->brandCombo->setCurrentText(brand);
         return panel;
     }
@@ -69,22 +63,15 @@ class TestModelForm : public QObject {
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::DataTree>();
-        QVERIFY(root->isValid());
-        QVERIFY(writeFixture(*root));
-        brands = readListBrandPanel(nullptr);
-        QVERIFY(brands);
+        fixture = std::make_unique<CatalogueRoot>();
+        QVERIFY(fixture->isValid());
+        root = &fixture->tree;
     }
-    void cleanup()
-    {
-        closeListBrandPanel(brands);
-        brands = nullptr;
-        root.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void newPanelStart()
     {
-        NewPanel panel(nullptr, brands);
+        NewPanel panel(nullptr, fixture->brands);
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QCOMPARE(panel.objectName(), QStringLiteral("NewPanel"));
         QCOMPARE(panel.infoBar->titleLabel->text(), QStringLiteral("Nuovo Modulo"));
@@ -130,7 +117,7 @@ private slots:
         QCOMPARE(box->text, QStringLiteral("Nuovo Modulo"));
         QCOMPARE(files("beta"), (QStringList{"iname", "xy", "xy_250"}));
         QVERIFY(read("beta/xy_250").contains("\nname = xy 250\n"));
-        QCOMPARE(panel->brandList, brands);
+        QCOMPARE(panel->brandList, fixture->brands);
         testkit::saveScreenshot(panel.get(), "catalogo-nuovo-modulo-pieno");
     }
 
@@ -335,7 +322,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, to);
         EditSelectedPanel editor(nullptr, "xyz", "m1");
-        NewPanel panel(nullptr, brands);
+        NewPanel panel(nullptr, fixture->brands);
         for (ModelForm* form : {static_cast<ModelForm*>(&editor), static_cast<ModelForm*>(&panel)}) {
             if (!form->resetButton && (from == "reset" || from == "save"))
                 continue;
@@ -391,8 +378,11 @@ private slots:
     {
         QFETCH(bool, noList);
         QVERIFY(QDir().mkpath(root->path(Catalogue + "/noname")));
-        closeListBrandPanel(brands);
-        brands = noList ? nullptr : readListBrandPanel(nullptr);
+        fixture->readBrands();
+        if (noList) {
+            closeListBrandPanel(fixture->brands);
+            fixture->brands = nullptr;
+        }
         auto panel = newPanel("");
         QCOMPARE(panel->brandCombo->currentText(), QString());
         enter(panel->modelEdit, "M");

@@ -36,6 +36,27 @@ bool writeFixture(const testkit::DataTree& root)
            writeModel(root, "xyz", "m1", modelText("XY 250", 250, 30.5f, 8.2f, 37.6f, 8.8f, 3, -0.3f));
 }
 
+CatalogueRoot::CatalogueRoot()
+{
+    valid = tree.isValid() && writeFixture(tree);
+    brands = readListBrandPanel(nullptr);
+}
+
+CatalogueRoot::~CatalogueRoot() { closeListBrandPanel(brands); }
+
+void CatalogueRoot::readBrands()
+{
+    closeListBrandPanel(brands);
+    brands = readListBrandPanel(nullptr);
+}
+
+std::shared_ptr<screentest::BoxSeen> touchAnswered(QWidget* button)
+{
+    auto box = screentest::answerNextBox(QMessageBox::Ok);
+    screentest::touch(button);
+    return box;
+}
+
 namespace {
 
 Entry run(QLineEdit* edit, const std::function<void(EmbKeyboard*)>& answer)

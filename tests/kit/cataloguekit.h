@@ -1,8 +1,12 @@
 #pragma once
 #include "tests/kit/datatree.h"
 
+#include "storage/catalogue.h"
+#include "tests/kit/screentest.h"
+
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 class QLineEdit;
 class QWidget;
@@ -22,6 +26,23 @@ QByteArray modelText(const QByteArray& name, float pmax, float vmpp, float impp,
 bool writeFixture(const testkit::DataTree& root);
 bool writeBrand(const testkit::DataTree& root, const QString& dir, const QByteArray& name);
 bool writeModel(const testkit::DataTree& root, const QString& dir, const QString& file, const QByteArray& content);
+
+// A fresh root with the fixture and its brand list, which a test may
+// replace; the list then held is released with the root.
+struct CatalogueRoot {
+    CatalogueRoot();
+    ~CatalogueRoot();
+    bool isValid() const { return valid; }
+    // Releases the list and reads the catalogue again.
+    void readBrands();
+
+    testkit::DataTree tree;
+    _listBrand* brands = nullptr;
+    bool valid = false;
+};
+
+// Touches a button and answers the box it opens with Ok.
+std::shared_ptr<screentest::BoxSeen> touchAnswered(QWidget* button);
 
 // What the entry showed: keyboard start text and title, and the box of a
 // refusal (its title and informative text; empty when none was shown).
