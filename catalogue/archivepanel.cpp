@@ -1,6 +1,9 @@
 #include "catalogue/archivepanel.h"
 
+#include "catalogue/deletepanel.h"
 #include "catalogue/editbrand.h"
+#include "catalogue/editpanel.h"
+#include "catalogue/findpanel.h"
 #include "catalogue/listpanel.h"
 #include "catalogue/newpanel.h"
 #include "platform/screen.h"
@@ -86,12 +89,17 @@ void ArchivePanel::runLending()
 
 void ArchivePanel::goToNewPanel() { runLending<NewPanel>(); }
 
-void ArchivePanel::goToEditPanel() {}
+void ArchivePanel::goToEditPanel()
+{
+    // The editor only reads the list.
+    std::unique_ptr<EditPanel> editor(new EditPanel(this, brandList));
+    editor->exec();
+}
 
 void ArchivePanel::goToEditBrand() { runLending<EditBrand>(); }
 
 void ArchivePanel::goToListPanel() { runLending<ListPanel>(); }
 
-void ArchivePanel::goToDeletePanel() {}
+void ArchivePanel::goToDeletePanel() { runLending<DeletePanel>(); }
 
-void ArchivePanel::goToFindPanel() {}
+void ArchivePanel::goToFindPanel() { runLending<FindPanel>(); }
