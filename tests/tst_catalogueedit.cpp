@@ -24,22 +24,6 @@ using namespace cataloguekit;
 
 namespace {
 
-QStringList comboTexts(QComboBox* combo)
-{
-    QStringList texts;
-    for (int k = 0; k < combo->count(); ++k)
-        texts << combo->itemText(k);
-    return texts;
-}
-
-QStringList listTexts(QListWidget* list)
-{
-    QStringList texts;
-    for (int k = 0; k < list->count(); ++k)
-        texts << list->item(k)->text();
-    return texts;
-}
-
 // Presses the model entry of the list that shows text.
 void pressModel(DeletePanel* screen, const QString& text)
 {
@@ -75,24 +59,10 @@ std::shared_ptr<BoxSeen> deleteWith(QPushButton* button, QMessageBox::StandardBu
 
 }  // namespace
 
-class TestCatalogueEdit : public QObject {
+class TestCatalogueEdit : public CatalogueTest {
     Q_OBJECT
 
-    std::unique_ptr<CatalogueRoot> fixture;
-    testkit::DataTree* root = nullptr;
-
-    QStringList files(const QString& dir) const { return root->files(Catalogue + '/' + dir); }
-    QByteArray read(const QString& path) const { return root->readFile(Catalogue + '/' + path); }
-
 private slots:
-    void init()
-    {
-        fixture = std::make_unique<CatalogueRoot>();
-        QVERIFY(fixture->isValid());
-        root = &fixture->tree;
-    }
-    void cleanup() { fixture.reset(); }
-
     // The first brand and its first model in code order, with the stored
     // technology and Beta.
     void editorStart()

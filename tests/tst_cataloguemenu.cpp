@@ -27,22 +27,6 @@ using namespace cataloguekit;
 
 namespace {
 
-QStringList comboTexts(QComboBox* combo)
-{
-    QStringList texts;
-    for (int k = 0; k < combo->count(); ++k)
-        texts << combo->itemText(k);
-    return texts;
-}
-
-QStringList listTexts(QListWidget* list)
-{
-    QStringList texts;
-    for (int k = 0; k < list->count(); ++k)
-        texts << list->item(k)->text();
-    return texts;
-}
-
 QStringList brandNames(const _listBrand* list)
 {
     QStringList names;
@@ -92,23 +76,10 @@ std::shared_ptr<BoxSeen> saveBrand(EditBrand* editor) { return touchAnswered(edi
 
 }  // namespace
 
-class TestCatalogueMenu : public QObject {
+class TestCatalogueMenu : public CatalogueTest {
     Q_OBJECT
 
-    std::unique_ptr<CatalogueRoot> fixture;
-    testkit::DataTree* root = nullptr;
-
-    QByteArray read(const QString& path) const { return root->readFile(Catalogue + '/' + path); }
-
 private slots:
-    void init()
-    {
-        fixture = std::make_unique<CatalogueRoot>();
-        QVERIFY(fixture->isValid());
-        root = &fixture->tree;
-    }
-    void cleanup() { fixture.reset(); }
-
     void menuScreen()
     {
         ArchivePanel menu(nullptr);

@@ -45,14 +45,9 @@ std::shared_ptr<BoxSeen> save(ModelForm* form) { return touchAnswered(form->save
 
 }  // namespace
 
-class TestModelForm : public QObject {
+class TestModelForm : public CatalogueTest {
     Q_OBJECT
 
-    std::unique_ptr<CatalogueRoot> fixture;
-    testkit::DataTree* root = nullptr;
-
-    QStringList files(const QString& dir) const { return root->files(Catalogue + '/' + dir); }
-    QByteArray read(const QString& path) const { return root->readFile(Catalogue + '/' + path); }
     std::unique_ptr<NewPanel> newPanel(const QString& brand)
     {
         auto panel = std::make_unique<NewPanel>(nullptr, fixture->brands);
@@ -61,13 +56,6 @@ class TestModelForm : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fixture = std::make_unique<CatalogueRoot>();
-        QVERIFY(fixture->isValid());
-        root = &fixture->tree;
-    }
-    void cleanup() { fixture.reset(); }
 
     void newPanelStart()
     {

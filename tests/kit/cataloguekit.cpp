@@ -3,7 +3,9 @@
 #include "embkeyboard/embkeyboard.h"
 #include "tests/kit/screentest.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace cataloguekit {
 
@@ -48,6 +50,31 @@ void CatalogueRoot::readBrands()
 {
     closeListBrandPanel(brands);
     brands = readListBrandPanel(nullptr);
+}
+
+void CatalogueTest::init()
+{
+    fixture = std::make_unique<CatalogueRoot>();
+    QVERIFY(fixture->isValid());
+    root = &fixture->tree;
+}
+
+void CatalogueTest::cleanup() { fixture.reset(); }
+
+QStringList comboTexts(QComboBox* combo)
+{
+    QStringList texts;
+    for (int k = 0; k < combo->count(); ++k)
+        texts << combo->itemText(k);
+    return texts;
+}
+
+QStringList listTexts(QListWidget* list)
+{
+    QStringList texts;
+    for (int k = 0; k < list->count(); ++k)
+        texts << list->item(k)->text();
+    return texts;
 }
 
 std::shared_ptr<screentest::BoxSeen> touchAnswered(QWidget* button)

@@ -5,8 +5,13 @@
 #include "tests/kit/screentest.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
+
+class QComboBox;
+class QListWidget;
 
 class QLineEdit;
 class QWidget;
@@ -40,6 +45,25 @@ struct CatalogueRoot {
     _listBrand* brands = nullptr;
     bool valid = false;
 };
+
+// The catalogue screens' tests: a fresh fixture root for each test.
+class CatalogueTest : public QObject {
+    Q_OBJECT
+protected:
+    QStringList files(const QString& dir) const { return root->files(Catalogue + '/' + dir); }
+    QByteArray read(const QString& path) const { return root->readFile(Catalogue + '/' + path); }
+
+    std::unique_ptr<CatalogueRoot> fixture;
+    testkit::DataTree* root = nullptr;
+
+private slots:
+    void init();
+    void cleanup();
+};
+
+// The entries of a combo or list widget, in their order.
+QStringList comboTexts(QComboBox* combo);
+QStringList listTexts(QListWidget* list);
 
 // Touches a button and answers the box it opens with Ok.
 std::shared_ptr<screentest::BoxSeen> touchAnswered(QWidget* button);
