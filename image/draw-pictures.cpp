@@ -615,6 +615,58 @@ void drawSplash()
 
 }  // namespace
 
+// The catalogue's menu and button icons.
+void catalogueIcons()
+{
+    const QSize size(32, 32);
+    auto sheet = [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(QRectF(5, 3, 18, 24));
+        p.setPen(QPen(QColor(150, 160, 175), 1.5));
+        for (int y = 9; y <= 21; y += 4)
+            p.drawLine(QPointF(9, y), QPointF(19, y));
+    };
+    save("insertnew.png", size, [&](QPainter& p) {
+        sheet(p);
+        p.setPen(QPen(QColor(30, 150, 40), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(24, 17), QPointF(24, 29));
+        p.drawLine(QPointF(18, 23), QPointF(30, 23));
+    });
+    save("editpanel.png", size, [&](QPainter& p) {
+        sheet(p);
+        p.setPen(QPen(QColor(120, 70, 20), 1.5));
+        p.setBrush(QColor(240, 180, 60));
+        p.drawPolygon(QPolygonF{QPointF(27, 9), QPointF(30, 12), QPointF(17, 25), QPointF(13, 26), QPointF(14, 22)});
+    });
+    save("archiveList.png", size, [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(QRectF(3, 4, 26, 24));
+        for (int y = 10; y <= 22; y += 6) {
+            p.setBrush(Cell);
+            p.drawRect(QRectF(6, y - 2, 4, 4));
+            p.drawLine(QPointF(13, y), QPointF(26, y));
+        }
+    });
+    save("find-panel.png", size, [](QPainter& p) {
+        panel(p, QRectF(2, 2, 18, 14), 3, 2);
+        p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(QColor(220, 235, 250, 180));
+        p.drawEllipse(QPointF(16, 16), 8, 8);
+        p.drawLine(QPointF(22, 22), QPointF(29, 29));
+    });
+    save("trash.png", size, [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(QColor(150, 160, 175));
+        p.drawRect(QRectF(5, 6, 22, 3));
+        p.drawRect(QRectF(13, 3, 6, 3));
+        p.drawPolygon(QPolygonF{QPointF(7, 10), QPointF(25, 10), QPointF(23, 29), QPointF(9, 29)});
+        for (int x = 12; x <= 20; x += 4)
+            p.drawLine(QPointF(x, 13), QPointF(x, 26));
+    });
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -623,6 +675,7 @@ int main(int argc, char** argv)
     QDir().mkpath(target);
     drawIcons();
     buttonIcons();
+    catalogueIcons();
     drawKeyIcons();
     drawLinkIcons();
     target = source;

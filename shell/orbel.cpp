@@ -1,5 +1,6 @@
 #include "shell/orbel.h"
 
+#include "catalogue/archivepanel.h"
 #include "drivers/ad7795.h"
 #include "drivers/backlight.h"
 #include "drivers/powerdevice.h"
@@ -162,7 +163,13 @@ void Orbel::goToStringIV()
     // Not built yet: the string measuring screen opens here.
 }
 
-void Orbel::goToArchivePanel() {}
+void Orbel::goToArchivePanel()
+{
+    auto* archive = new ArchivePanel(this);
+    archive->exec();
+    delete archive;
+}
+
 void Orbel::goToArchiveCompany() {}
 void Orbel::goToArchiveInstallation() {}
 void Orbel::goToArchiveMeasures() {}

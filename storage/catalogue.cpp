@@ -7,6 +7,7 @@
 #include "storage/listdir.h"
 #include "storage/tagfile.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -122,6 +123,44 @@ int writeBrandName(const char* brandName)
 bool enterBrand(WorkDir& work, const char* brandDir)
 {
     return work.enter(DIR_PANEL) && isBareName(brandDir) && work.enterSub(brandDir);
+}
+
+// Whether the current directory's entry name is of kind itself, a symbolic
+// link being no directory and no file.
+bool isOwn(const char* name, mode_t kind)
+{
+    struct stat st;
+    return lstat(name, &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+// A file to be replaced: missing, or a regular file and no link.
+bool isOwnOrMissing(const char* name)
+{
+    struct stat st;
+    return lstat(name, &st) != 0 ? errno == ENOENT : S_ISREG(st.st_mode);
+}
+
+// A write never goes through a link out of the catalogue: the brand
+// directory must be a directory of its own.
+bool enterBrandToWrite(WorkDir& work, const char* brandDir)
+{
+    return work.enter(DIR_PANEL) && isBareName(brandDir) && isOwn(brandDir, S_IFDIR) && work.enterSub(brandDir);
+}
+
+// The file a model is written to: the listed file itself when the brand
+// holds it, else the naming rule's form of its name; empty when the one
+// or the other is a link or something other than a file.
+std::string modelFileToWrite(const char* modelFile)
+{
+    struct stat st;
+    if (isBareName(modelFile) && lstat(modelFile, &st) == 0)
+        return S_ISREG(st.st_mode) ? modelFile : std::string();
+    std::string fileName(modelFile, strnlen(modelFile, MaxNameLength));
+    strunderline(fileName.data(), nullptr);
+    strlower(fileName.data());
+    if (!isBareName(fileName.c_str()) || !isOwnOrMissing(fileName.c_str()))
+        return {};
+    return fileName;
 }
 
 bool sameName(const char* nodeName, const char* name) { return nodeName && std::strcmp(nodeName, name) == 0; }
@@ -251,7 +290,7 @@ int createDataDir(const char* brandName, const char* brandDir)
 int updateBrand(const char* brandDir, const char* brandName)
 {
     WorkDir work;
-    if (!brandName || !enterBrand(work, brandDir))
+    if (!brandName || !enterBrandToWrite(work, brandDir) || !isOwnOrMissing(BrandNameFile))
         return -1;
     return writeBrandName(brandName);
 }
@@ -261,12 +300,10 @@ int saveDataPanel(const _panel* p)
     if (!p || !p->brandName || !p->brandDir || !p->name || !p->modelFile)
         return -1;
     WorkDir work;
-    if (!enterBrand(work, p->brandDir))
+    if (!enterBrandToWrite(work, p->brandDir))
         return -1;
-    std::string fileName(p->modelFile, strnlen(p->modelFile, MaxNameLength));
-    strunderline(fileName.data(), nullptr);
-    strlower(fileName.data());
-    if (!isBareName(fileName.c_str()))
+    std::string fileName = modelFileToWrite(p->modelFile);
+    if (fileName.empty())
         return -1;
 
     AtomicFile out(fileName.c_str());

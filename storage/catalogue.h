@@ -76,6 +76,9 @@ char* newNameFile(const char* modelName, float pmax, const char* brandDir);
 // 0 or -1.
 int createDataDir(const char* brandName, const char* brandDir);
 int updateBrand(const char* brandDir, const char* brandName);
+// A model is written to its listed file when the brand directory holds
+// it, else to its file name in the naming rule's form; nothing is written
+// through a symbolic link (brand directory, model file or "iname").
 int saveDataPanel(const _panel* p);
 // -2 when a text of p is null, else the result of saveDataPanel.
 int saveNewDataPanel(const _panel* p);

@@ -194,6 +194,83 @@ private slots:
         freePanel(&p);
     }
 
+    // An update goes to the listed file, whatever its name looks like.
+    void listedFileUpdated()
+    {
+        QVERIFY(write(Catalogue + "/alfa/iname", "Alfa Beta Solar\n"));
+        QVERIFY(write(Catalogue + "/alfa/XY 250.TXT", "name = XY 250\n"));
+        _panel p = samplePanel();
+        std::free(p.modelFile);
+        p.modelFile = strdup("XY 250.TXT");
+        QCOMPARE(saveDataPanel(&p), 0);
+        QCOMPARE(files("alfa"), (QStringList{"XY 250.TXT", "iname"}));
+        QCOMPARE(read(Catalogue + "/alfa/XY 250.TXT"), QByteArray(SampleModel));
+        freePanel(&p);
+    }
+
+    // Nothing is written through a symbolic link out of the catalogue.
+    void linksNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("link");    // in the catalogue
+        QTest::addColumn<QString>("target");  // a system path outside it
+        QTest::addColumn<QByteArray>("modelFile");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("renamed");
+        QTest::newRow("model file") << "alfa/xy_250" << "/meridodata/datacompany/xy_250" << QByteArray("xy_250") << -1 << 0;
+        QTest::newRow("listed model file")
+            << "alfa/XY 250" << "/meridodata/datacompany/xy_250" << QByteArray("XY 250") << -1 << 0;
+        QTest::newRow("brand directory") << "alfa" << "/meridodata/datacompany" << QByteArray("xy_250") << -1 << -1;
+        QTest::newRow("brand name file") << "alfa/iname" << "/meridodata/datacompany/iname" << QByteArray("xy_250") << 0 << -1;
+    }
+    void linksNotWrittenThrough()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, modelFile);
+        QFETCH(int, saved);
+        QFETCH(int, renamed);
+        const QByteArray outside("outside\n");
+        QVERIFY(write("/meridodata/datacompany/xy_250", outside));
+        QVERIFY(write("/meridodata/datacompany/iname", outside));
+        if (link.contains('/'))
+            QVERIFY(makeDir("alfa"));
+        QVERIFY(QFile::link(root->path(target), root->path(Catalogue + '/' + link)));
+        if (link.contains("xy", Qt::CaseInsensitive))
+            QVERIFY(write(Catalogue + "/alfa/iname", "Alfa\n"));
+
+        _panel p = samplePanel();
+        std::free(p.modelFile);
+        p.modelFile = strdup(modelFile.constData());
+        QCOMPARE(saveDataPanel(&p), saved);
+        QCOMPARE(saveNewDataPanel(&p), saved);
+        QCOMPARE(updateBrand("alfa", "Changed"), renamed);
+        QCOMPARE(read("/meridodata/datacompany/xy_250"), outside);
+        QCOMPARE(read("/meridodata/datacompany/iname"), outside);
+        QVERIFY(QFileInfo(root->path(Catalogue + '/' + link)).isSymLink());
+        QCOMPARE(root->files("/meridodata/datacompany"), (QStringList{"iname", "xy_250"}));
+        freePanel(&p);
+    }
+
+    // A name of the longest length is kept whole, in the file and back.
+    void longestNameKept()
+    {
+        const QByteArray name = QByteArray("Modello ") + QByteArray(247, 'x');
+        QCOMPARE(name.size(), 255);
+        _panel p = samplePanel();
+        std::free(p.name);
+        p.name = strdup(name.constData());
+        QCOMPARE(saveNewDataPanel(&p), 0);
+        _listModel* models = readListModelPanel("alfa");
+        QVERIFY(models);
+        QCOMPARE(QByteArray(models->name), name);
+        closeListModelBrand(models);
+        _panel back{};
+        QCOMPARE(getPanel(&back, "alfa", "xy_250"), 0);
+        QCOMPARE(QByteArray(back.name), name);
+        freePanel(&back);
+        freePanel(&p);
+    }
+
     void getPanelFailures()
     {
         QVERIFY(write(Catalogue + "/alfa/iname", "Alfa\n"));

@@ -22,10 +22,16 @@ QStringList backlightLog()
     return lines;
 }
 
-// Runs act once the dialog's own event loop runs, then the dialog.
+// Runs act once the dialog's own event loop runs and the dialog is active;
+// a dialog that act left open is then closed with -1.
 int execWith(QDialog& dialog, const std::function<void()>& act)
 {
-    QTimer::singleShot(0, &dialog, act);
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitForWindowActive(&dialog))
+            act();
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
     return dialog.exec();
 }
 
@@ -70,7 +76,8 @@ private slots:
         bool sent = false;
         int result = execWith(dialog, [&] {
             dialog.okButton->setFocus();
-            sent = screentest::pressKey(Qt::Key(key), &dialog);
+            if (QTest::qWaitFor([&] { return dialog.okButton->hasFocus(); }))
+                sent = screentest::pressKey(Qt::Key(key), &dialog);
         });
         QVERIFY(sent);
         QCOMPARE(result, int(QDialog::Rejected));
