@@ -22,8 +22,7 @@ bool listDataDir(const char* dir, _countFile kind, const char* label, QWidget* p
 
     int handled = 0;
     walkCurrentDir(kind, [&](const char* name, bool ofKind) {
-        // A temporary file that a power cut left behind is no record.
-        if (ofKind && name[0] != '.')
+        if (ofKind)
             onEntry(name);
         progress->setValue(handled++);
     });

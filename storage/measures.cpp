@@ -180,7 +180,7 @@ int saveMeasuresData(const _measure* rec, _meaType type, unsigned int sn)
     if (!f)
         return -1;
 
-    int total = out.add(fwriteTagInt(f, "fsn", static_cast<int>(sn)));
+    int total = out.add(fwriteTagUnsigned(f, "fsn", sn));
     total += out.add(fwriteTagStr(f, "version", SoftwareVersion));
     total += out.add(fwriteTagStr(f, "mdata", rec->mdata));
     total += out.add(fwriteTagStr(f, "mtime", rec->mtime));

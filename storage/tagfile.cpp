@@ -1,5 +1,6 @@
 #include "storage/tagfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -44,7 +45,10 @@ int fwriteTagStr(FILE* stream, const char* tag, const char* value)
 {
     if (!stream || !tag)
         return -1;
-    return std::fprintf(stream, "%s = %s\n", lowered(tag).c_str(), value ? value : "~");
+    // A line end inside the value would start a line of its own.
+    std::string text(value ? value : "~");
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return std::fprintf(stream, "%s = %s\n", lowered(tag).c_str(), text.c_str());
 }
 
 int fwriteTagInt(FILE* stream, const char* tag, int value)
@@ -52,6 +56,13 @@ int fwriteTagInt(FILE* stream, const char* tag, int value)
     if (!stream || !tag)
         return -1;
     return std::fprintf(stream, "%s = %d\n", lowered(tag).c_str(), value);
+}
+
+int fwriteTagUnsigned(FILE* stream, const char* tag, unsigned int value)
+{
+    if (!stream || !tag)
+        return -1;
+    return std::fprintf(stream, "%s = %u\n", lowered(tag).c_str(), value);
 }
 
 int fwriteTagFloatPrecision(FILE* stream, const char* tag, float value, int precision)

@@ -5,8 +5,10 @@
 // Tagged text lines: "tag = value", tags written in lower case and read in
 // any case, "~" for an absent text.
 
+// A line feed or carriage return inside value is written as a blank.
 int fwriteTagStr(FILE* stream, const char* tag, const char* value);
 int fwriteTagInt(FILE* stream, const char* tag, int value);
+int fwriteTagUnsigned(FILE* stream, const char* tag, unsigned int value);
 int fwriteTagFloatPrecision(FILE* stream, const char* tag, float value, int precision);
 int fwriteTagFloat(FILE* stream, const char* tag, float value);
 

@@ -163,6 +163,49 @@ private slots:
         freeMeasureData(&rec);
     }
 
+    // Serial numbers beyond the signed range are written as they are.
+    void serialNumbers_data()
+    {
+        QTest::addColumn<uint>("sn");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("0") << 0u << QByteArray("fsn = 0\n");
+        QTest::newRow("largest signed") << 2147483647u << QByteArray("fsn = 2147483647\n");
+        QTest::newRow("3000000000") << 3000000000u << QByteArray("fsn = 3000000000\n");
+        QTest::newRow("largest") << 4294967295u << QByteArray("fsn = 4294967295\n");
+    }
+    void serialNumbers()
+    {
+        QFETCH(uint, sn);
+        QFETCH(QByteArray, line);
+        _measure rec = sampleRecord();
+        QVERIFY(saveMeasuresData(&rec, MEA_PANEL, sn) > 0);
+        QVERIFY(read(PanelDir + "/20261219-102030").startsWith(line + "version = 2.0.2\n"));
+        freeMeasureData(&rec);
+    }
+
+    // A comment with line ends in it stays one comment: it cannot forge the
+    // lines of other tags.
+    void commentCannotForgeTags()
+    {
+        _measure rec = sampleRecord();
+        rec.mtest = 0;
+        std::free(rec.mcom);
+        rec.mcom = strdup("x\nmtest = 1\r\nmcomp = 0\n");
+        QVERIFY(saveMeasuresData(&rec, MEA_PANEL, 1) > 0);
+        _measure back;
+        QCOMPARE(readMeasureData("20261219-102030", &back, MEA_PANEL), 511);
+        QCOMPARE(back.mtest, 0);
+        QCOMPARE(back.mcomp, 1);
+        QCOMPARE(QByteArray(back.mcom), QByteArray("x mtest = 1  mcomp = 0 "));
+        QVERIFY(read(PanelDir + "/20261219-102030").contains("\nmcom = x mtest = 1  mcomp = 0 \nmrstest = 1\n"));
+        _listMeasures* node = getSingleListMeasures("20261219-102030", MEA_PANEL);
+        QCOMPARE(QByteArray(node->mtest), QByteArray("0"));
+        QCOMPARE(QByteArray(node->mcomp), QByteArray("1"));
+        closeListMeasures(node);
+        freeMeasureData(&back);
+        freeMeasureData(&rec);
+    }
+
     void nullTextsAndKinds()
     {
         _measure rec = sampleRecord();

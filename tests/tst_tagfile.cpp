@@ -48,12 +48,36 @@ private slots:
         QCOMPARE(rc, 13);
         QCOMPARE(written([](FILE* f) { return fwriteTagStr(f, "mail", nullptr); }), QString("mail = ~\n"));
         QCOMPARE(written([](FILE* f) { return fwriteTagInt(f, "Nstr", -12); }), QString("nstr = -12\n"));
+        QCOMPARE(written([](FILE* f) { return fwriteTagUnsigned(f, "FSN", 3000000000u); }),
+                 QString("fsn = 3000000000\n"));
+        QCOMPARE(fwriteTagUnsigned(nullptr, "fsn", 1), -1);
         QCOMPARE(written([](FILE* f) { return fwriteTagFloatPrecision(f, "x", 10.5f, 2); }), QString("x = 10.50\n"));
         QCOMPARE(written([](FILE* f) { return fwriteTagFloatPrecision(f, "x", 10.5f, 0); }), QString("x = 10.500000\n"));
         QCOMPARE(written([](FILE* f) { return fwriteTagFloat(f, "x", -0.0032f); }), QString("x = -0.003200\n"));
         QCOMPARE(fwriteTagStr(nullptr, "a", "b"), -1);
         QCOMPARE(written([](FILE* f) { return fwriteTagInt(f, nullptr, 1); }, &rc), QString());
         QCOMPARE(rc, -1);
+    }
+
+    // A line end inside a text value is written as a blank, so a value never
+    // adds a line of its own.
+    void lineEndsInTextValues_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("line feed") << QByteArray("x\nmtest = 1") << QString("mcom = x mtest = 1\n");
+        QTest::newRow("carriage return") << QByteArray("x\rmtest = 1") << QString("mcom = x mtest = 1\n");
+        QTest::newRow("both, at the ends") << QByteArray("\r\nx\r\n") << QString("mcom =   x  \n");
+        QTest::newRow("other controls kept") << QByteArray("a\tb\vc") << QString("mcom = a\tb\vc\n");
+    }
+    void lineEndsInTextValues()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, line);
+        int rc = 0;
+        QCOMPARE(written([&](FILE* f) { return fwriteTagStr(f, "mcom", value.constData()); }, &rc), line);
+        QCOMPARE(rc, line.size());
+        QCOMPARE(readValues(line.toLatin1()).size(), 1);
     }
 
     void standardLoop_data()
