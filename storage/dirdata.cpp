@@ -38,14 +38,19 @@ namespace {
 
 enum class EntryKind { File, Dir, Other };
 
-// The kind of an entry of the current directory as its status gives it;
-// false when the status cannot be read.
+// The kind of an entry of the current directory as its status gives it
+// (links followed): from the listing's entry type, read by stat only where
+// the listing gives none or a link; false when the status cannot be read.
 bool entryKind(const dirent* entry, EntryKind* kind)
 {
-    struct stat st;
-    if (stat(entry->d_name, &st) != 0)
-        return false;
-    *kind = S_ISREG(st.st_mode) ? EntryKind::File : S_ISDIR(st.st_mode) ? EntryKind::Dir : EntryKind::Other;
+    unsigned char type = entry->d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+        struct stat st;
+        if (stat(entry->d_name, &st) != 0)
+            return false;
+        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+    }
+    *kind = type == DT_REG ? EntryKind::File : type == DT_DIR ? EntryKind::Dir : EntryKind::Other;
     return true;
 }
 

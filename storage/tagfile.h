@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 
@@ -55,3 +56,22 @@ void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& o
 // The standard loop: only "tag = value" lines with a non-empty value reach
 // onValue.
 void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue);
+
+using TagValue = std::function<void(int tag, const char* value)>;
+
+// The values of a few tags (upper case) of the file fileName as the standard
+// loop reads them, quick for files whose last '=' stands early (a
+// measurement's header before its curve): begin(), then onValue(k, value)
+// for each value of tags[k] in file order. One read of the file's start is
+// parsed in place up to the line of its last '=', and the rest of the file
+// only looked over for '='; when one is found there (or a read fails),
+// begin() is called again and the whole file read with the standard loop.
+// False, without begin(), when the file cannot be opened.
+bool readTagFile(const char* fileName, const char* const* tags, size_t count, const std::function<void()>& begin,
+                 const TagValue& onValue);
+template <size_t N>
+bool readTagFile(const char* fileName, const char* const (&tags)[N], const std::function<void()>& begin,
+                 const TagValue& onValue)
+{
+    return readTagFile(fileName, tags, N, begin, onValue);
+}

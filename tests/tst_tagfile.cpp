@@ -3,6 +3,8 @@
 #include "storage/tagfile.h"
 #include "tests/kit/testkit.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -106,6 +108,56 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QStringList, values);
         QCOMPARE(readValues(text), values);
+        // The quick reader of a few tags gives the same values.
+        QTemporaryDir dir;
+        QFile file(dir.filePath("f"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        std::vector<QByteArray> names;
+        for (const QString& value : values)
+            names.push_back(value.section('=', 0, 0).toLatin1());
+        names.push_back("SURN");
+        std::vector<const char*> tags;
+        for (const QByteArray& name : names)
+            tags.push_back(name.constData());
+        QStringList quick;
+        int begun = 0;
+        QVERIFY(readTagFile(QFile::encodeName(file.fileName()).constData(), tags.data(), tags.size(),
+                            [&] { ++begun; }, [&](int k, const char* value) {
+                                quick << QString::fromLatin1(tags[size_t(k)]) + "=" + QString::fromLatin1(value);
+                            }));
+        QCOMPARE(quick, values);
+        QCOMPARE(begun, 1);
+    }
+
+    void quickReaderOfAFewTags()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f");
+        auto read = [&](const QByteArray& text, int* begun) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write(text);
+            file.close();
+            static const char* const Tags[] = {"A", "BB"};
+            QStringList seen;
+            *begun = 0;
+            auto begin = [&] {
+                seen.clear();
+                ++*begun;
+            };
+            readTagFile(QFile::encodeName(path).constData(), Tags, begin,
+                        [&](int k, const char* value) { seen << QString::number(k) + QString::fromLatin1(value); });
+            return seen;
+        };
+        int begun = 0;
+        QCOMPARE(read("a = 1\nbb = 2\nc = 3\n1 2\n3 4\n", &begun), (QStringList{"01", "12"}));
+        QCOMPARE(begun, 1);
+        // A tag after the lines without '=' is read again in full.
+        QCOMPARE(read("a = 1\n" + QByteArray(20000, '1') + "\nbb = 2\n", &begun), (QStringList{"01", "12"}));
+        QCOMPARE(begun, 2);
+        QCOMPARE(read("x\n1 2\na = 9", &begun), QStringList{"09"});
+        QVERIFY(!readTagFile("/no/such/file", {"A"}, [&] { QFAIL("begun"); }, [](int, const char*) {}));
     }
 
     // A long line stays one line: its tail never becomes a line of its own.
