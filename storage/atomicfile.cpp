@@ -2,19 +2,38 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// "." name ".tmp", the name shortened so that a target of the longest
-// length still has a temporary name.
-std::string temporaryName(const std::string& target)
-{
-    return "." + target.substr(0, NAME_MAX - 5) + ".tmp";
-}
+const char TemporarySuffix[] = ".tmp";
 
 }  // namespace
+
+// The target shortened so that one of the longest length still has a
+// temporary name.
+std::string temporaryName(const std::string& target)
+{
+    return "." + target.substr(0, NAME_MAX - 5) + TemporarySuffix;
+}
+
+bool isTemporaryName(const char* name)
+{
+    size_t length = std::strlen(name);
+    const size_t suffix = sizeof TemporarySuffix - 1;
+    return name[0] == '.' && length > suffix + 1 && std::strcmp(name + length - suffix, TemporarySuffix) == 0;
+}
+
+bool syncDir(const char* path)
+{
+    int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool synced = fsync(fd) == 0;
+    return (::close(fd) == 0) && synced;
+}
 
 AtomicFile::AtomicFile(const char* name) : target(name), temporary(temporaryName(target))
 {
@@ -47,7 +66,7 @@ bool AtomicFile::commit()
     ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok)
         ::unlink(temporary.c_str());
-    return ok;
+    return ok && syncDir(".");
 }
 
 void AtomicFile::discard()

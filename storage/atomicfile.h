@@ -2,10 +2,21 @@
 #include <cstdio>
 #include <string>
 
+// The hidden name under which target is written before it takes its name:
+// "." target ".tmp". No record name begins with a dot.
+std::string temporaryName(const std::string& target);
+bool isTemporaryName(const char* name);
+
+// Makes the names of directory path (added, renamed, removed) last through
+// a power cut; false when that fails.
+bool syncDir(const char* path);
+
 // Writes a file of the current directory so that it is replaced only as a
 // whole: the content goes to a temporary file beside it, which commit()
-// flushes, syncs and renames over the target. Without a successful commit the
-// temporary file is removed and the old file stays as it was.
+// flushes, syncs and renames over the target, then syncs the directory.
+// Without a successful rename the temporary file is removed and the old
+// file stays as it was; commit() is also false when the directory cannot be
+// synced, since the new file may then not last a power cut.
 class AtomicFile {
 public:
     explicit AtomicFile(const char* name);

@@ -277,13 +277,23 @@ int createDataDir(const char* brandName, const char* brandDir)
     std::string dir(brandDir);
     strlower(dir.data());
     WorkDir work;
-    if (!work.enter(DIR_PANEL) || !isBareName(dir.c_str()) || mkdir(dir.c_str(), 0777) != 0)
+    struct stat st;
+    if (!work.enter(DIR_PANEL) || !isBareName(dir.c_str()) || lstat(dir.c_str(), &st) == 0)
         return -1;
-    if (work.enterSub(dir.c_str()) && writeBrandName(brandName) == 0)
-        return 0;
-    // No brand without its name: the new, still empty directory goes again.
-    if (work.enter(DIR_PANEL))
-        rmdir(dir.c_str());
+    // A brand appears whole or not at all: made with its name under a
+    // hidden name, then renamed.
+    std::string hidden = temporaryName(dir);
+    removeTemporaryDir(hidden.c_str());
+    if (mkdir(hidden.c_str(), 0777) != 0)
+        return -1;
+    bool named = false;
+    {
+        WorkDir inBrand;
+        named = inBrand.enterSub(hidden.c_str()) && writeBrandName(brandName) == 0;
+    }
+    if (named && std::rename(hidden.c_str(), dir.c_str()) == 0)
+        return syncDir(".") ? 0 : -1;
+    removeTemporaryDir(hidden.c_str());
     return -1;
 }
 
@@ -459,8 +469,7 @@ _listModel* readListModelPanel(const char* brandDir)
         return nullptr;
     _listModel* list = nullptr;
     walkCurrentDir(COUNT_FILES, [&](const char* name, bool isFile) {
-        // A temporary file that a power cut left behind is no model.
-        if (isFile && name[0] != '.' && std::strcmp(name, BrandNameFile) != 0)
+        if (isFile && std::strcmp(name, BrandNameFile) != 0)
             list = addModelNode(list, name);
     });
     return list;

@@ -125,9 +125,9 @@ int readConfigFile(_configParam* cfg)
 {
     setDefaults(cfg);
     WorkDir work;
-    if (!work.enter("/etc"))
+    if (!work.enter(CONFIG_DIR))
         return -2;
-    FILE* file = std::fopen("merido.conf", "r");
+    FILE* file = std::fopen(CONFIG_NAME, "r");
     if (!file)
         return -1;
     readTagValues(file, [cfg](const char* tag, const char* value) { storeValue(cfg, tag, value); });
@@ -138,15 +138,15 @@ int readConfigFile(_configParam* cfg)
 int saveConfigFile(_configParam cfg)
 {
     WorkDir work;
-    if (!work.enter("/etc"))
+    if (!work.enter(CONFIG_DIR))
         return -3;
-    AtomicFile out("merido.conf");
+    AtomicFile out(CONFIG_NAME);
     FILE* f = out.stream();
     if (!f)
         return -2;
 
     char sn[16];
-    std::snprintf(sn, sizeof sn, "%06d", static_cast<int>(cfg.sn));
+    std::snprintf(sn, sizeof sn, "%06u", static_cast<unsigned int>(cfg.sn));
     bool known = cfg.lang >= LANG_EN && cfg.lang <= LANG_ES;
     cfg.bluemac[sizeof cfg.bluemac - 1] = '\0';
     cfg.bluename[sizeof cfg.bluename - 1] = '\0';

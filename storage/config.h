@@ -5,6 +5,8 @@ enum _displayClock : int { CLOCK_DATE_TIME = 0, CLOCK_DATE = 1, CLOCK_TIME = 2 }
 enum _language : int { LANG_IT = 0, LANG_EN = 1, LANG_FR = 2, LANG_DE = 3, LANG_ES = 4, LANG_DEFAULT = 5 };
 
 #define CONFIG_FILE "/etc/merido.conf"
+#define CONFIG_DIR "/etc"
+#define CONFIG_NAME "merido.conf"
 
 // The settings of the instrument, copied by value.
 struct _configParam {

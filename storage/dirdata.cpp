@@ -1,6 +1,8 @@
 #include "storage/dirdata.h"
 
 #include "platform/paths.h"
+#include "storage/atomicfile.h"
+#include "storage/config.h"
 
 #include <climits>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 
 WorkDir::WorkDir()
 {
@@ -33,9 +36,27 @@ bool WorkDir::enterSub(const char* name) { return name && chdir(name) == 0; }
 
 namespace {
 
-// Calls onEntry(name, status) for every entry of the current directory whose
-// status can be read; stops when onEntry returns true. False when the
-// directory cannot be listed.
+enum class EntryKind { File, Dir, Other };
+
+// The kind of an entry of the current directory as its status gives it
+// (links followed): from the listing's entry type, read by stat only where
+// the listing gives none or a link; false when the status cannot be read.
+bool entryKind(const dirent* entry, EntryKind* kind)
+{
+    unsigned char type = entry->d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+        struct stat st;
+        if (stat(entry->d_name, &st) != 0)
+            return false;
+        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+    }
+    *kind = type == DT_REG ? EntryKind::File : type == DT_DIR ? EntryKind::Dir : EntryKind::Other;
+    return true;
+}
+
+// Calls onEntry(name, kind) for every entry of the current directory, "."
+// and ".." excluded, whose status can be read; stops when onEntry returns
+// true. False when the directory cannot be listed.
 template <typename Visit>
 bool listCurrent(Visit onEntry)
 {
@@ -45,19 +66,17 @@ bool listCurrent(Visit onEntry)
     while (dirent* entry = readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
-        struct stat st;
-        if (stat(entry->d_name, &st) != 0)
-            continue;
-        if (onEntry(entry->d_name, st))
+        EntryKind kind;
+        if (entryKind(entry, &kind) && onEntry(entry->d_name, kind))
             break;
     }
     closedir(dir);
     return true;
 }
 
-bool isOfKind(const struct stat& st, _countFile kind)
+bool isOfKind(EntryKind entry, _countFile kind)
 {
-    return (kind == COUNT_FILES && S_ISREG(st.st_mode)) || (kind == COUNT_DIRS && S_ISDIR(st.st_mode));
+    return (kind == COUNT_FILES && entry == EntryKind::File) || (kind == COUNT_DIRS && entry == EntryKind::Dir);
 }
 
 void makeDataDir(const char* path)
@@ -78,12 +97,71 @@ void makeDataDir(const char* path)
     mkdir(full.c_str(), 0777);
 }
 
+// The temporary files that cut writes left in the current directory.
+void removeTemporaryFiles()
+{
+    listCurrent([](const char* name, EntryKind kind) {
+        if (kind == EntryKind::File && isTemporaryName(name))
+            unlink(name);
+        return false;
+    });
+}
+
+// What cut writes left in data directory dir: the temporary files, and in
+// the catalogue also those of each brand and the hidden directories of
+// brands not made whole.
+void removeTemporaries(const char* dir)
+{
+    WorkDir work;
+    if (!work.enter(dir))
+        return;
+    removeTemporaryFiles();
+    if (std::strcmp(dir, DIR_PANEL) != 0)
+        return;
+    std::vector<std::string> brands;
+    listCurrent([&brands](const char* name, EntryKind kind) {
+        if (kind == EntryKind::Dir && isTemporaryName(name))
+            removeTemporaryDir(name);
+        else if (kind == EntryKind::Dir)
+            brands.emplace_back(name);
+        return false;
+    });
+    for (const std::string& brand : brands) {
+        WorkDir inBrand;
+        if (inBrand.enterSub(brand.c_str()))
+            removeTemporaryFiles();
+    }
+}
+
 }  // namespace
 
 void checkDirData()
 {
-    for (const char* dir : {DIR_PANEL, DIR_COMPANY, DIR_INSTALLATION, DIR_MEAPANEL, DIR_MEASTRING})
+    for (const char* dir : {DIR_PANEL, DIR_COMPANY, DIR_INSTALLATION, DIR_MEAPANEL, DIR_MEASTRING}) {
         makeDataDir(dir);
+        removeTemporaries(dir);
+    }
+    WorkDir work;
+    std::string config = temporaryName(CONFIG_NAME);
+    struct stat st;
+    if (work.enter(CONFIG_DIR) && lstat(config.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        unlink(config.c_str());
+}
+
+bool removeTemporaryDir(const char* name)
+{
+    if (!isBareName(name) || !isTemporaryName(name))
+        return false;
+    {
+        WorkDir work;
+        if (work.enterSub(name))
+            listCurrent([](const char* file, EntryKind kind) {
+                if (kind == EntryKind::File)
+                    unlink(file);
+                return false;
+            });
+    }
+    return rmdir(name) == 0;
 }
 
 int countFileDir(const char* path, _countFile kind)
@@ -98,8 +176,10 @@ int countFileDir(const char* path, _countFile kind)
 
 bool walkCurrentDir(_countFile kind, const std::function<void(const char* name, bool ofKind)>& onEntry)
 {
-    return listCurrent([&](const char* name, const struct stat& st) {
-        onEntry(name, isOfKind(st, kind));
+    return listCurrent([&](const char* name, EntryKind entry) {
+        // Hidden names are no records: the temporary files of cut writes.
+        if (name[0] != '.')
+            onEntry(name, isOfKind(entry, kind));
         return false;
     });
 }

@@ -13,12 +13,19 @@
 
 enum _countFile : int { COUNT_FILES = 0, COUNT_DIRS = 1 };
 
+// Makes the five directories exist and removes what cut writes left: the
+// temporary files of AtomicFile in them, in the brand directories and of the
+// configuration, and the hidden directories of brands not made whole.
 void checkDirData();
+// Removes a hidden directory of a brand not made whole (a temporary name of
+// the current directory): its files, then itself.
+bool removeTemporaryDir(const char* name);
+// Hidden names are not counted.
 int countFileDir(const char* path, _countFile kind);
 // Calls onEntry(name, ofKind) for every entry of the current directory in
-// listing order, "." and ".." excluded and entries whose status cannot be
-// read skipped; ofKind tells whether the entry is of the given kind. False
-// when the directory cannot be listed.
+// listing order, "." and ".." and hidden names excluded and entries whose
+// status cannot be read skipped; ofKind tells whether the entry is of the
+// given kind. False when the directory cannot be listed.
 bool walkCurrentDir(_countFile kind, const std::function<void(const char* name, bool ofKind)>& onEntry);
 int existDir(const char* path, const char* name);
 int existFile(const char* name);

@@ -11,8 +11,9 @@ class QWidget;
 // entry of that kind in listing order, called inside the directory so that
 // the name is a bare name there. The progress value is the number of entries
 // handled before the current one, whatever their kind. Hidden names (the
-// temporary files of AtomicFile) are passed over: no record name begins
-// with a dot.
+// temporary files of AtomicFile) are passed over, as by walkCurrentDir: no
+// record name begins with a dot. The directory is listed once, by its entry
+// types, and the count is taken from that listing.
 // False, without showing the dialog, when the directory cannot be entered.
 bool listDataDir(const char* dir, _countFile kind, const char* label, QWidget* parent,
                  const std::function<void(const char* name)>& onEntry);

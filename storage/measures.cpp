@@ -180,7 +180,7 @@ int saveMeasuresData(const _measure* rec, _meaType type, unsigned int sn)
     if (!f)
         return -1;
 
-    int total = out.add(fwriteTagInt(f, "fsn", static_cast<int>(sn)));
+    int total = out.add(fwriteTagUnsigned(f, "fsn", sn));
     total += out.add(fwriteTagStr(f, "version", SoftwareVersion));
     total += out.add(fwriteTagStr(f, "mdata", rec->mdata));
     total += out.add(fwriteTagStr(f, "mtime", rec->mtime));
@@ -253,18 +253,29 @@ void freeMeasureData(_measure* rec)
 
 int getHeaderMeasures(const char* fileName, _listMeasures* node)
 {
-    FILE* file = openBare(fileName);
-    if (!file)
+    static const char* const Tags[] = {"MDATA", "MTIME", "MNPAN", "MCOM", "MCOMP", "MTEST"};
+    constexpr size_t Count = sizeof Tags / sizeof Tags[0];
+    char** fields[Count] = {&node->mdata, &node->mtime, &node->mnpan, &node->mcom, &node->mcomp, &node->mtest};
+    // The values read, taken into node once the file is read.
+    char* values[Count] = {};
+    bool seen[Count] = {};
+    auto begin = [&] {
+        for (size_t k = 0; k < Count; ++k) {
+            values[k] = allocData(values[k], "~");
+            seen[k] = false;
+        }
+    };
+    auto onValue = [&](int k, const char* value) {
+        values[k] = allocData(values[k], value);
+        seen[k] = true;
+    };
+    if (!isBareName(fileName) || !readTagFile(fileName, Tags, begin, onValue))
         return 1;
-    const std::pair<const char*, char**> tags[] = {{"MDATA", &node->mdata}, {"MTIME", &node->mtime},
-                                                   {"MNPAN", &node->mnpan}, {"MCOM", &node->mcom},
-                                                   {"MCOMP", &node->mcomp}, {"MTEST", &node->mtest}};
-    readTagValues(file, [&](const char* tag, const char* value) {
-        for (const auto& [name, field] : tags)
-            if (std::strcmp(tag, name) == 0)
-                *field = allocData(*field, value);
-    });
-    std::fclose(file);
+    for (size_t k = 0; k < Count; ++k)
+        if (seen[k]) {
+            std::free(*fields[k]);
+            *fields[k] = values[k];
+        }
     return 0;
 }
 
@@ -323,20 +334,17 @@ int getDataTimeComment(const char* fileName, char* date, int dateSize, char* tim
                        int commentSize, _meaType type)
 {
     WorkDir work;
-    FILE* file = nullptr;
-    if (int failed = openMeasure(work, type, fileName, &file))
-        return failed;
-    copyCut(date, dateSize, "");
-    copyCut(time, timeSize, "");
-    copyCut(comment, commentSize, "");
-    readTagValues(file, [&](const char* tag, const char* value) {
-        if (std::strcmp(tag, "MDATA") == 0)
-            copyCut(date, dateSize, value);
-        else if (std::strcmp(tag, "MTIME") == 0)
-            copyCut(time, timeSize, value);
-        else if (std::strcmp(tag, "MCOM") == 0)
-            copyCut(comment, commentSize, value);
-    });
-    std::fclose(file);
-    return 0;
+    if (!enterMeasures(work, type))
+        return -2;
+    static const char* const Tags[] = {"MDATA", "MTIME", "MCOM"};
+    const struct {
+        char* buffer;
+        int size;
+    } into[] = {{date, dateSize}, {time, timeSize}, {comment, commentSize}};
+    auto clear = [&] {
+        for (const auto& text : into)
+            copyCut(text.buffer, text.size, "");
+    };
+    auto onValue = [&](int k, const char* value) { copyCut(into[k].buffer, into[k].size, value); };
+    return isBareName(fileName) && readTagFile(fileName, Tags, clear, onValue) ? 0 : -1;
 }

@@ -1,12 +1,16 @@
 #include "storage/tagfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +26,8 @@ bool isTagChar(char c)
     unsigned char u = static_cast<unsigned char>(c);
     return u > 0x20 && u < 0x7f && c != '#' && c != '=';
 }
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 template <typename Char>
 Char* skipBlanks(Char* p)
@@ -44,7 +50,10 @@ int fwriteTagStr(FILE* stream, const char* tag, const char* value)
 {
     if (!stream || !tag)
         return -1;
-    return std::fprintf(stream, "%s = %s\n", lowered(tag).c_str(), value ? value : "~");
+    // A line end inside the value would start a line of its own.
+    std::string text(value ? value : "~");
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return std::fprintf(stream, "%s = %s\n", lowered(tag).c_str(), text.c_str());
 }
 
 int fwriteTagInt(FILE* stream, const char* tag, int value)
@@ -52,6 +61,13 @@ int fwriteTagInt(FILE* stream, const char* tag, int value)
     if (!stream || !tag)
         return -1;
     return std::fprintf(stream, "%s = %d\n", lowered(tag).c_str(), value);
+}
+
+int fwriteTagUnsigned(FILE* stream, const char* tag, unsigned int value)
+{
+    if (!stream || !tag)
+        return -1;
+    return std::fprintf(stream, "%s = %u\n", lowered(tag).c_str(), value);
 }
 
 int fwriteTagFloatPrecision(FILE* stream, const char* tag, float value, int precision)
@@ -84,7 +100,7 @@ char* allocData(char* old, const char* value)
     return data;
 }
 
-char cupper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char cupper(char c) { return upper(c); }
 
 char clower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -160,41 +176,67 @@ void readLines(FILE* stream, const std::function<bool(char* line)>& onLine)
     std::free(buffer);
 }
 
+namespace {
+
+// The tag of a line of text without its line end, upper-cased into tag (a
+// buffer of MaxTagLength + 1 bytes; empty when the tag can match nothing);
+// where the tag ends.
+char* readTag(char* text, char* tag)
+{
+    char* p = skipBlanks(text);
+    const char* tagStart = p;
+    while (isTagChar(*p))
+        ++p;
+    size_t length = static_cast<size_t>(p - tagStart);
+    if (length > MaxTagLength)
+        length = 0;
+    for (size_t k = 0; k < length; ++k)
+        tag[k] = upper(tagStart[k]);
+    tag[length] = '\0';
+    return p;
+}
+
+// The rest of a line after its tag.
+TagLine readSeparator(char* p, const char* tag)
+{
+    p = skipBlanks(p);
+    TagLine line{tag, TagSeparator::None, ""};
+    if (*p == '=') {
+        line.separator = TagSeparator::Equals;
+        p = skipBlanks(p + 1);
+        p[std::strcspn(p, "\r\n")] = '\0';
+        line.value = p;
+    } else if (*p == '<') {
+        line.separator = TagSeparator::Note;
+    }
+    return line;
+}
+
+TagLine parseTagLine(char* text, char* tag) { return readSeparator(readTag(text, tag), tag); }
+
+bool isCommentOrEmpty(const char* text)
+{
+    const char* p = skipBlanks(text);
+    return *p == '#' || *p == '\0';
+}
+
+// A line that the standard loop takes a value from.
+bool holdsValue(const TagLine& line) { return line.separator == TagSeparator::Equals && *line.value && *line.tag; }
+
+}  // namespace
+
 void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
 {
     bool inNote = false;
     char tag[MaxTagLength + 1];
     readLines(stream, [&](char* text) {
-        char* p = skipBlanks(text);
         if (inNote) {
-            inNote = *p != '<';
+            inNote = *skipBlanks(text) != '<';
             return true;
         }
-        if (*p == '#' || *p == '\0')
+        if (isCommentOrEmpty(text))
             return true;
-
-        const char* tagStart = p;
-        while (isTagChar(*p))
-            ++p;
-        size_t length = static_cast<size_t>(p - tagStart);
-        if (length > MaxTagLength)
-            length = 0;
-        for (size_t k = 0; k < length; ++k)
-            tag[k] = cupper(tagStart[k]);
-        tag[length] = '\0';
-
-        p = skipBlanks(p);
-        TagLine line{tag, TagSeparator::None, ""};
-        if (*p == '=') {
-            line.separator = TagSeparator::Equals;
-            p = skipBlanks(p + 1);
-            p[std::strcspn(p, "\r\n")] = '\0';
-            line.value = p;
-        } else if (*p == '<') {
-            line.separator = TagSeparator::Note;
-        }
-
-        ReadStep step = onLine(line);
+        ReadStep step = onLine(parseTagLine(text, tag));
         inNote = step == ReadStep::SkipNote;
         return step != ReadStep::Stop;
     });
@@ -203,8 +245,120 @@ void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& o
 void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue)
 {
     readTagLines(stream, [&](const TagLine& line) {
-        if (line.separator == TagSeparator::Equals && *line.value && *line.tag)
+        if (holdsValue(line))
             onValue(line.tag, line.value);
         return ReadStep::Next;
     });
+}
+
+namespace {
+
+constexpr size_t HeadSize = 16384;
+
+// Fills buffer from fd up to size bytes or the end of the file; the bytes
+// read, -1 on an error.
+ssize_t readSome(int fd, char* buffer, size_t size)
+{
+    size_t got = 0;
+    while (got < size) {
+        ssize_t n = read(fd, buffer + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+// One bit for each of the letters A to Z (and for a few other bytes, which
+// only costs a closer look).
+uint32_t letterBit(char c) { return 1u << (static_cast<unsigned char>(c) & 31u); }
+
+// The index of the tag that text begins with, matched as the reader loop
+// matches it (tags in upper case), or -1 when it is none of tags.
+int matchTag(const char* text, const char* const* tags, size_t count)
+{
+    for (size_t k = 0; k < count; ++k) {
+        const char* tag = tags[k];
+        size_t i = 0;
+        while (tag[i] && upper(text[i]) == tag[i])
+            ++i;
+        if (!tag[i] && !isTagChar(text[i]))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// The quick pass: one read of the file's start, whose lines are parsed in
+// place up to the one with its last '=' (no later line can hold a value;
+// in a measurement the header's last line, before the curve), then every
+// further byte looked over for '='. False when the result may differ from
+// the reader loop's: a '=' beyond the first read, a read error.
+bool readHeadInPlace(int fd, const char* const* tags, size_t count, const TagValue& onValue)
+{
+    char buffer[HeadSize];
+    ssize_t got = readSome(fd, buffer, sizeof buffer);
+    if (got < 0)
+        return false;
+    // A short read has met the end of the file.
+    const bool whole = static_cast<size_t>(got) < sizeof buffer;
+    char* end = buffer + got;
+    // The first letters of the tags, to pass over the other lines at once.
+    uint32_t firsts = 0;
+    for (size_t k = 0; k < count; ++k)
+        firsts |= letterBit(tags[k][0]);
+    const char* lastEquals = static_cast<const char*>(memrchr(buffer, '=', static_cast<size_t>(got)));
+    for (char* p = buffer; lastEquals && p <= lastEquals;) {
+        char* lineEnd = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (!lineEnd && !whole)
+            return false;
+        // A carriage return before the line end ends the value as well.
+        *(lineEnd ? lineEnd : end) = '\0';
+        // Comments and empty lines begin with none of the tags.
+        char* text = skipBlanks(p);
+        int k = (letterBit(upper(*text)) & firsts) ? matchTag(text, tags, count) : -1;
+        if (k >= 0) {
+            TagLine line = readSeparator(text + std::strlen(tags[k]), tags[k]);
+            if (holdsValue(line))
+                onValue(k, line.value);
+        }
+        p = lineEnd ? lineEnd + 1 : end;
+    }
+    if (whole)
+        return true;
+    while ((got = readSome(fd, buffer, sizeof buffer)) > 0)
+        if (std::memchr(buffer, '=', static_cast<size_t>(got)))
+            return false;
+    return got == 0;
+}
+
+}  // namespace
+
+bool readTagFile(const char* fileName, const char* const* tags, size_t count, const std::function<void()>& begin,
+                 const TagValue& onValue)
+{
+    int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    begin();
+    if (readHeadInPlace(fd, tags, count, onValue)) {
+        ::close(fd);
+        return true;
+    }
+    begin();
+    FILE* file = lseek(fd, 0, SEEK_SET) == 0 ? fdopen(fd, "r") : nullptr;
+    if (!file) {
+        ::close(fd);
+        return true;
+    }
+    readTagValues(file, [&](const char* tag, const char* value) {
+        int k = matchTag(tag, tags, count);
+        if (k >= 0)
+            onValue(k, value);
+    });
+    std::fclose(file);
+    return true;
 }

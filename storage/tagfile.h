@@ -1,12 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 
 // Tagged text lines: "tag = value", tags written in lower case and read in
 // any case, "~" for an absent text.
 
+// A line feed or carriage return inside value is written as a blank.
 int fwriteTagStr(FILE* stream, const char* tag, const char* value);
 int fwriteTagInt(FILE* stream, const char* tag, int value);
+int fwriteTagUnsigned(FILE* stream, const char* tag, unsigned int value);
 int fwriteTagFloatPrecision(FILE* stream, const char* tag, float value, int precision);
 int fwriteTagFloat(FILE* stream, const char* tag, float value);
 
@@ -53,3 +56,22 @@ void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& o
 // The standard loop: only "tag = value" lines with a non-empty value reach
 // onValue.
 void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue);
+
+using TagValue = std::function<void(int tag, const char* value)>;
+
+// The values of a few tags (upper case) of the file fileName as the standard
+// loop reads them, quick for files whose last '=' stands early (a
+// measurement's header before its curve): begin(), then onValue(k, value)
+// for each value of tags[k] in file order. One read of the file's start is
+// parsed in place up to the line of its last '=', and the rest of the file
+// only looked over for '='; when one is found there (or a read fails),
+// begin() is called again and the whole file read with the standard loop.
+// False, without begin(), when the file cannot be opened.
+bool readTagFile(const char* fileName, const char* const* tags, size_t count, const std::function<void()>& begin,
+                 const TagValue& onValue);
+template <size_t N>
+bool readTagFile(const char* fileName, const char* const (&tags)[N], const std::function<void()>& begin,
+                 const TagValue& onValue)
+{
+    return readTagFile(fileName, tags, N, begin, onValue);
+}

@@ -1,8 +1,9 @@
 // The module catalogue: brand directories, model files, names, lists.
 #include "storage/catalogue.h"
 #include "storage/dirdata.h"
-#include "tests/kit/faultkit.h"
 #include "tests/kit/datatree.h"
+#include "tests/kit/faultkit.h"
+#include "tests/kit/fscalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -570,6 +571,36 @@ private slots:
         QVERIFY(QDir(root->path("/meridodata/datacompany")).isEmpty());
         QVERIFY(!QFile::exists(root->path("/meridodata/missing")));
         QCOMPARE(files("gamma"), QStringList{"iname"});
+    }
+
+    // A brand made by a program that is cut at any step is there whole, with
+    // its name, or not at all; the next start leaves no trace of it.
+    void cutBrandCreation()
+    {
+        int cuts = 0;
+        testkit::CutResult result = testkit::CutResult::Cut;
+        for (int n = 1; result == testkit::CutResult::Cut; ++n) {
+            QVERIFY(QDir(root->path(Catalogue)).removeRecursively() && makeDir(""));
+            result = testkit::cutBefore(n, [] { createDataDir("Gamma Sol", "Gamma"); });
+            QVERIFY(result != testkit::CutResult::Failed);
+            cuts += result == testkit::CutResult::Cut ? 1 : 0;
+            QStringList brands = dirs().filter(QRegularExpression("^[^.]"));
+            if (!brands.isEmpty()) {
+                QCOMPARE(brands, QStringList{"gamma"});
+                QCOMPARE(files("gamma"), QStringList{"iname"});
+                QCOMPARE(read(Catalogue + "/gamma/iname"), QByteArray("Gamma Sol\n"));
+            }
+            QCOMPARE(countFileDir(qPrintable(Catalogue), COUNT_DIRS), brands.size());
+            checkDirData();
+            QCOMPARE(dirs(), brands);
+        }
+        QVERIFY(cuts >= 3);
+        // A leftover of a cut in this run does not stand in the way.
+        QVERIFY(QDir(root->path(Catalogue)).removeRecursively() && makeDir(".delta.tmp"));
+        QVERIFY(write(Catalogue + "/.delta.tmp/.iname.tmp", "Del"));
+        QCOMPARE(createDataDir("Delta", "delta"), 0);
+        QCOMPARE(dirs(), QStringList{"delta"});
+        QCOMPARE(files("delta"), QStringList{"iname"});
     }
 
     // Every failed write keeps what was stored and leaves no stray file.

@@ -98,13 +98,31 @@ private slots:
         QVERIFY(root.readFile("/etc/merido.conf").contains("\n" + line + "\n"));
     }
 
-    void serialNumberPadding()
+    // Padded to six digits, and written as the unsigned number it is.
+    void serialNumbers_data()
     {
+        QTest::addColumn<uint>("sn");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("0") << 0u << QByteArray("sn = 000000");
+        QTest::newRow("123") << 123u << QByteArray("sn = 000123");
+        QTest::newRow("seven digits") << 1234567u << QByteArray("sn = 1234567");
+        QTest::newRow("largest signed") << 2147483647u << QByteArray("sn = 2147483647");
+        QTest::newRow("one beyond") << 2147483648u << QByteArray("sn = 2147483648");
+        QTest::newRow("3000000000") << 3000000000u << QByteArray("sn = 3000000000");
+        QTest::newRow("largest") << 4294967295u << QByteArray("sn = 4294967295");
+    }
+    void serialNumbers()
+    {
+        QFETCH(uint, sn);
+        QFETCH(QByteArray, line);
         testkit::FreshRoot root;
         _configParam cfg = defaults();
-        cfg.sn = 123;
-        saveConfigFile(cfg);
-        QVERIFY(root.readFile("/etc/merido.conf").contains("\nsn = 000123\n"));
+        cfg.sn = sn;
+        QVERIFY(saveConfigFile(cfg) > 0);
+        QVERIFY(root.readFile("/etc/merido.conf").contains("\n" + line + "\n"));
+        _configParam back;
+        QCOMPARE(readConfigFile(&back), 0);
+        QCOMPARE(back.sn, sn);
     }
 
     void readRules_data()

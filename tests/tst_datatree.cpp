@@ -1,9 +1,12 @@
 // The data tree and the directory helpers.
 #include "storage/dirdata.h"
-#include "tests/kit/testkit.h"
+#include "storage/measures.h"
+#include "tests/kit/datatree.h"
+#include "tests/kit/fscalls.h"
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 #include <unistd.h>
 
 class TestDataTree : public QObject {
@@ -46,13 +49,71 @@ private slots:
         root.writeFile("/meridodata/datapanel/brand/iname", "Brand\n");
         root.writeFile("/meridodata/datapanel/brand/model1", "");
         root.writeFile("/meridodata/datapanel/brand/.hidden", "");
+        root.writeFile("/meridodata/datapanel/brand/.model2.tmp", "");
+        QDir().mkpath(root.path("/meridodata/datapanel/brand/.subdir"));
         symlink("/nowhere/at/all", root.path("/meridodata/datapanel/brand/dangling").toLocal8Bit());
+        symlink("model1", root.path("/meridodata/datapanel/brand/link").toLocal8Bit());
         QString before = QDir::currentPath();
         QCOMPARE(::countFileDir("/meridodata/datapanel/brand", COUNT_FILES), 3);
         QCOMPARE(::countFileDir("/meridodata/datapanel/brand", COUNT_DIRS), 1);
         QCOMPARE(::countFileDir("/meridodata/datapanel/brand", static_cast<_countFile>(7)), 0);
         QCOMPARE(::countFileDir("/meridodata/none", COUNT_FILES), 0);
         QCOMPARE(QDir::currentPath(), before);
+    }
+
+    // The start-up check removes the temporary files of cut writes, by their
+    // exact name, and the hidden directories of brands not made whole.
+    void checkDirDataRemovesTemporaries()
+    {
+        testkit::FreshRoot root;
+        const QStringList removed = {
+            "/meridodata/datameapanel/.20261219-102030.tmp", "/meridodata/datameastring/.a.tmp",
+            "/meridodata/datacompany/.rossi.tmp",            "/meridodata/datainstallation/.i.tmp",
+            "/meridodata/datapanel/.stray.tmp",              "/meridodata/datapanel/alfa/.xy_250.tmp",
+            "/meridodata/datapanel/alfa/.iname.tmp",         "/meridodata/datapanel/.beta.tmp/iname",
+            "/meridodata/datapanel/.beta.tmp/.iname.tmp",    "/etc/.merido.conf.tmp"};
+        const QStringList kept = {
+            "/meridodata/datameapanel/20261219-102030", "/meridodata/datameapanel/.keep",
+            "/meridodata/datameapanel/x.tmp",           "/meridodata/datameapanel/.x.tmpx",
+            "/meridodata/datameapanel/..tmp",           "/meridodata/datameapanel/.d.tmp/.f.tmp",
+            "/meridodata/datapanel/alfa/iname",         "/meridodata/datapanel/alfa/.note",
+            "/meridodata/datapanel/alfa/sub/.m.tmp",    "/meridodata/.root.tmp",
+            "/etc/.other.tmp"};
+        for (const QString& path : removed + kept) {
+            QVERIFY(QDir().mkpath(QFileInfo(root.path(path)).path()));
+            QVERIFY(root.writeFile(path, "x"));
+        }
+        checkDirData();
+        for (const QString& path : removed)
+            QVERIFY2(!QFileInfo::exists(root.path(path)), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo::exists(root.path(path)), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(root.path("/meridodata/datapanel/.beta.tmp")));
+    }
+
+    // A save cut at any step leaves at most a temporary file, which neither
+    // counts nor survives the next start.
+    void cutSaveLeavesNothingCounted()
+    {
+        bool leftTemporary = false;
+        testkit::CutResult result = testkit::CutResult::Cut;
+        for (int n = 1; result == testkit::CutResult::Cut; ++n) {
+            testkit::DataTree root;
+            result = testkit::cutBefore(n, [] {
+                _measure rec;
+                std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+                rec.mdata = strdup("2026/12/19");
+                rec.mtime = strdup("10:20:30");
+                saveMeasuresData(&rec, MEA_PANEL, 1);
+            });
+            QVERIFY(result != testkit::CutResult::Failed);
+            QStringList records = root.files("/meridodata/datameapanel").filter(QRegularExpression("^[^.]"));
+            leftTemporary = leftTemporary || root.files("/meridodata/datameapanel").size() > records.size();
+            QCOMPARE(::countFileDir("/meridodata/datameapanel", COUNT_FILES), records.size());
+            checkDirData();
+            QCOMPARE(root.files("/meridodata/datameapanel"), records);
+        }
+        QVERIFY(leftTemporary);
     }
 
     void existDirAndFile()

@@ -1,17 +1,19 @@
 // Measurement files: bytes, read-back, curve lines, notes, lists, deletion.
 #include "storage/dirdata.h"
 #include "storage/measures.h"
+#include "storage/tagfile.h"
 #include "tests/kit/faultkit.h"
 #include "tests/kit/datatree.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
+#include <QRandomGenerator>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +86,38 @@ QByteArray dataLines(int count, int from = 0)
     for (int k = from; k < from + count; ++k)
         lines += QByteArray::number(k * 0.5, 'f', 4) + '\t' + QByteArray::number(100 - k * 0.125, 'f', 4) + '\n';
     return lines;
+}
+
+const char* const HeaderTags[] = {"MDATA", "MTIME", "MNPAN", "MCOM", "MCOMP", "MTEST"};
+
+QString text(const char* value) { return value ? QString::fromLatin1(value) : QStringLiteral("<null>"); }
+
+// The six header values of a file of the current directory as the reader
+// loop over the whole file gives them, from the given values on.
+QStringList fullLoopHeader(const char* fileName, const QStringList& from)
+{
+    char* values[6] = {};
+    for (int k = 0; k < 6; ++k)
+        values[k] = from[k] == "<null>" ? nullptr : strdup(from[k].toLatin1().constData());
+    if (FILE* file = std::fopen(fileName, "r")) {
+        readTagValues(file, [&](const char* tag, const char* value) {
+            for (int k = 0; k < 6; ++k)
+                if (std::strcmp(tag, HeaderTags[k]) == 0)
+                    values[k] = allocData(values[k], value);
+        });
+        std::fclose(file);
+    }
+    QStringList out;
+    for (char* value : values) {
+        out << text(value);
+        std::free(value);
+    }
+    return out;
+}
+
+QStringList nodeHeader(const _listMeasures& node)
+{
+    return {text(node.mdata), text(node.mtime), text(node.mnpan), text(node.mcom), text(node.mcomp), text(node.mtest)};
 }
 
 // The names of the regular files of a directory in listing order.
@@ -160,6 +194,49 @@ private slots:
         QCOMPARE(lines[511], QByteArray("7.9844\t5.5625"));
         QCOMPARE(entries(PanelDir), QStringList{"20261219-102030"});
         QVERIFY(entries(StringDir).isEmpty());
+        freeMeasureData(&rec);
+    }
+
+    // Serial numbers beyond the signed range are written as they are.
+    void serialNumbers_data()
+    {
+        QTest::addColumn<uint>("sn");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("0") << 0u << QByteArray("fsn = 0\n");
+        QTest::newRow("largest signed") << 2147483647u << QByteArray("fsn = 2147483647\n");
+        QTest::newRow("3000000000") << 3000000000u << QByteArray("fsn = 3000000000\n");
+        QTest::newRow("largest") << 4294967295u << QByteArray("fsn = 4294967295\n");
+    }
+    void serialNumbers()
+    {
+        QFETCH(uint, sn);
+        QFETCH(QByteArray, line);
+        _measure rec = sampleRecord();
+        QVERIFY(saveMeasuresData(&rec, MEA_PANEL, sn) > 0);
+        QVERIFY(read(PanelDir + "/20261219-102030").startsWith(line + "version = 2.0.2\n"));
+        freeMeasureData(&rec);
+    }
+
+    // A comment with line ends in it stays one comment: it cannot forge the
+    // lines of other tags.
+    void commentCannotForgeTags()
+    {
+        _measure rec = sampleRecord();
+        rec.mtest = 0;
+        std::free(rec.mcom);
+        rec.mcom = strdup("x\nmtest = 1\r\nmcomp = 0\n");
+        QVERIFY(saveMeasuresData(&rec, MEA_PANEL, 1) > 0);
+        _measure back;
+        QCOMPARE(readMeasureData("20261219-102030", &back, MEA_PANEL), 511);
+        QCOMPARE(back.mtest, 0);
+        QCOMPARE(back.mcomp, 1);
+        QCOMPARE(QByteArray(back.mcom), QByteArray("x mtest = 1  mcomp = 0 "));
+        QVERIFY(read(PanelDir + "/20261219-102030").contains("\nmcom = x mtest = 1  mcomp = 0 \nmrstest = 1\n"));
+        _listMeasures* node = getSingleListMeasures("20261219-102030", MEA_PANEL);
+        QCOMPARE(QByteArray(node->mtest), QByteArray("0"));
+        QCOMPARE(QByteArray(node->mcomp), QByteArray("1"));
+        closeListMeasures(node);
+        freeMeasureData(&back);
         freeMeasureData(&rec);
     }
 
@@ -495,6 +572,83 @@ private slots:
         QCOMPARE(QByteArray(date), QByteArray("kept"));
         QVERIFY(QDir(root->path(PanelDir)).removeRecursively());
         QCOMPARE(getDataTimeComment("s", date, 256, time, 256, comment, 8, MEA_PANEL), -2);
+    }
+
+    // The header of a list node and the date, time and comment of the
+    // installation screens are what the reader loop over the whole file
+    // gives, for every kind of file.
+    void headerMatchesFullLoop_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray header = SampleHeader;
+        const QByteArray curve = dataLines(512);
+        QByteArray noComment = header;
+        noComment.replace("mcom = Tetto nord", "mcom = ~");
+        const char bytesOfDamage[] = "mdatimecon=~ \t\r\n\0#<x1.";
+        QByteArray damaged(3000, '\0');
+        QRandomGenerator random(7);
+        for (char& c : damaged)
+            c = bytesOfDamage[random.bounded(int(sizeof bytesOfDamage) - 1)];
+        QTest::newRow("written by the system") << header + curve;
+        QTest::newRow("written, no comment") << noComment + curve;
+        QTest::newRow("note in the header") << "mdata = a\nmcom <\nmtime = inside\n<\n" + curve;
+        QTest::newRow("note after the curve") << header + curve + "mcom <\nmdata = x\n< end\n";
+        QTest::newRow("tags repeated after the curve") << header + curve + "mdata = later\nmcom = ~\nmtest = 0\n";
+        QTest::newRow("tag after the curve, no line end") << header + curve + "mtest = 0";
+        QTest::newRow("'=' in a curve line") << header + dataLines(100) + "1.0\t2.0 = 3\n" + dataLines(412, 100);
+        QTest::newRow("header only") << header;
+        QTest::newRow("no line end") << QByteArray("mdata = d\nmtime = t");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("blank lines") << QByteArray("\n\n\r\n  \n");
+        QTest::newRow("curve only") << curve;
+        QTest::newRow("cut in a value") << QByteArray("mnpan = 1\nmdata = 2026/1");
+        QTest::newRow("cut after '='") << QByteArray("mdata = x\nmdata =");
+        QTest::newRow("crlf") << "mdata = d\r\nmtime = t\r\r\n" + curve;
+        QTest::newRow("carriage return inside") << QByteArray("mcom = a\rb\nmtime = x\r");
+        QTest::newRow("nul bytes") << QByteArray("mdata = a") + '\0' + "b\nmti" + '\0' + "me = x\nmcom" + '\0' +
+                                          "= y\nmtest = 1\n";
+        QTest::newRow("case and blanks") << QByteArray("MDATA=X\n  \tmtime \t=\t y \nMnPaN =  2  \n");
+        QTest::newRow("near tags") << QByteArray("mdatax = 1\nmdata# = 2\nmdat = 3\n#mdata = 4\nm data = 5\n");
+        QTest::newRow("empty values keep earlier") << QByteArray("mdata = a\nmdata =\nmdata =   \n");
+        QTest::newRow("tag of 128") << "mdata" + QByteArray(123, 'x') + " = v\nmtime = ok\n";
+        QTest::newRow("long line first") << QByteArray(20000, 'x') + "\nmdata = after\n";
+        QTest::newRow("long value") << "mcom = " + QByteArray(20000, 'c') + "\nmdata = d\n";
+        QTest::newRow("tag beyond the first read") << header + dataLines(1500) + "mdata = late\n";
+        QTest::newRow("line across the first read") << QByteArray(16375, '\n') + "mdata = across the edge\n";
+        QTest::newRow("exactly one read") << "mdata = d\n" + QByteArray(16384 - 11, '1') + "\n";
+        QTest::newRow("damaged") << damaged;
+        QTest::newRow("only '='") << QByteArray("=\n==\n = = \n");
+    }
+    void headerMatchesFullLoop()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(write(PanelDir + "/h", bytes));
+        WorkDir work;
+        QVERIFY(work.enter(DIR_MEAPANEL));
+        const QStringList none(6, "<null>");
+        auto* node = static_cast<_listMeasures*>(std::calloc(1, sizeof(_listMeasures)));
+        QCOMPARE(getHeaderMeasures("h", node), 0);
+        QCOMPARE(nodeHeader(*node), fullLoopHeader("h", none));
+        // Tags the file lacks leave a node's texts as they were.
+        const QStringList was = {"d0", "t0", "n0", "c0", "p0", "s0"};
+        char** fields[] = {&node->mdata, &node->mtime, &node->mnpan, &node->mcom, &node->mcomp, &node->mtest};
+        for (int k = 0; k < 6; ++k) {
+            std::free(*fields[k]);
+            *fields[k] = strdup(was[k].toLatin1().constData());
+        }
+        QCOMPARE(getHeaderMeasures("h", node), 0);
+        QCOMPARE(nodeHeader(*node), fullLoopHeader("h", was));
+        closeListMeasures(node);
+
+        char date[256], time[256], comment[8];
+        QCOMPARE(getDataTimeComment("h", date, 256, time, 256, comment, 8, MEA_PANEL), 0);
+        QStringList full = fullLoopHeader("h", none);
+        auto shown = [](const QString& value, int size) {
+            return value == "<null>" || value == "~" ? QString() : value.left(size - 1);
+        };
+        QCOMPARE(QString::fromLatin1(date), shown(full[0], 256));
+        QCOMPARE(QString::fromLatin1(time), shown(full[1], 256));
+        QCOMPARE(QString::fromLatin1(comment), shown(full[3], 8));
     }
 
     // A save that cannot complete leaves neither the record's name nor a

@@ -3,6 +3,8 @@
 #include "storage/tagfile.h"
 #include "tests/kit/testkit.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -48,12 +50,36 @@ private slots:
         QCOMPARE(rc, 13);
         QCOMPARE(written([](FILE* f) { return fwriteTagStr(f, "mail", nullptr); }), QString("mail = ~\n"));
         QCOMPARE(written([](FILE* f) { return fwriteTagInt(f, "Nstr", -12); }), QString("nstr = -12\n"));
+        QCOMPARE(written([](FILE* f) { return fwriteTagUnsigned(f, "FSN", 3000000000u); }),
+                 QString("fsn = 3000000000\n"));
+        QCOMPARE(fwriteTagUnsigned(nullptr, "fsn", 1), -1);
         QCOMPARE(written([](FILE* f) { return fwriteTagFloatPrecision(f, "x", 10.5f, 2); }), QString("x = 10.50\n"));
         QCOMPARE(written([](FILE* f) { return fwriteTagFloatPrecision(f, "x", 10.5f, 0); }), QString("x = 10.500000\n"));
         QCOMPARE(written([](FILE* f) { return fwriteTagFloat(f, "x", -0.0032f); }), QString("x = -0.003200\n"));
         QCOMPARE(fwriteTagStr(nullptr, "a", "b"), -1);
         QCOMPARE(written([](FILE* f) { return fwriteTagInt(f, nullptr, 1); }, &rc), QString());
         QCOMPARE(rc, -1);
+    }
+
+    // A line end inside a text value is written as a blank, so a value never
+    // adds a line of its own.
+    void lineEndsInTextValues_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("line feed") << QByteArray("x\nmtest = 1") << QString("mcom = x mtest = 1\n");
+        QTest::newRow("carriage return") << QByteArray("x\rmtest = 1") << QString("mcom = x mtest = 1\n");
+        QTest::newRow("both, at the ends") << QByteArray("\r\nx\r\n") << QString("mcom =   x  \n");
+        QTest::newRow("other controls kept") << QByteArray("a\tb\vc") << QString("mcom = a\tb\vc\n");
+    }
+    void lineEndsInTextValues()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, line);
+        int rc = 0;
+        QCOMPARE(written([&](FILE* f) { return fwriteTagStr(f, "mcom", value.constData()); }, &rc), line);
+        QCOMPARE(rc, line.size());
+        QCOMPARE(readValues(line.toLatin1()).size(), 1);
     }
 
     void standardLoop_data()
@@ -82,6 +108,56 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QStringList, values);
         QCOMPARE(readValues(text), values);
+        // The quick reader of a few tags gives the same values.
+        QTemporaryDir dir;
+        QFile file(dir.filePath("f"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        std::vector<QByteArray> names;
+        for (const QString& value : values)
+            names.push_back(value.section('=', 0, 0).toLatin1());
+        names.push_back("SURN");
+        std::vector<const char*> tags;
+        for (const QByteArray& name : names)
+            tags.push_back(name.constData());
+        QStringList quick;
+        int begun = 0;
+        QVERIFY(readTagFile(QFile::encodeName(file.fileName()).constData(), tags.data(), tags.size(),
+                            [&] { ++begun; }, [&](int k, const char* value) {
+                                quick << QString::fromLatin1(tags[size_t(k)]) + "=" + QString::fromLatin1(value);
+                            }));
+        QCOMPARE(quick, values);
+        QCOMPARE(begun, 1);
+    }
+
+    void quickReaderOfAFewTags()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f");
+        auto read = [&](const QByteArray& text, int* begun) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write(text);
+            file.close();
+            static const char* const Tags[] = {"A", "BB"};
+            QStringList seen;
+            *begun = 0;
+            auto begin = [&] {
+                seen.clear();
+                ++*begun;
+            };
+            readTagFile(QFile::encodeName(path).constData(), Tags, begin,
+                        [&](int k, const char* value) { seen << QString::number(k) + QString::fromLatin1(value); });
+            return seen;
+        };
+        int begun = 0;
+        QCOMPARE(read("a = 1\nbb = 2\nc = 3\n1 2\n3 4\n", &begun), (QStringList{"01", "12"}));
+        QCOMPARE(begun, 1);
+        // A tag after the lines without '=' is read again in full.
+        QCOMPARE(read("a = 1\n" + QByteArray(20000, '1') + "\nbb = 2\n", &begun), (QStringList{"01", "12"}));
+        QCOMPARE(begun, 2);
+        QCOMPARE(read("x\n1 2\na = 9", &begun), QStringList{"09"});
+        QVERIFY(!readTagFile("/no/such/file", {"A"}, [&] { QFAIL("begun"); }, [](int, const char*) {}));
     }
 
     // A long line stays one line: its tail never becomes a line of its own.

@@ -1,6 +1,8 @@
 // Lists 5,000 stored module measurements and compares the time with reading
 // the same files raw, as cat does (open, read to the end, close each file);
-// prints the ratio and the peak memory.
+// prints the ratio and the peak memory. Then the same as whole processes: this
+// program listing once against cat of the same files, each started with an
+// argument vector.
 #include "storage/measures.h"
 #include "tests/kit/datatree.h"
 
@@ -14,8 +16,13 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <string>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -81,12 +88,69 @@ bool fillDirectory(const testkit::DataTree& tree, const std::string& dir)
     return true;
 }
 
+// Runs args[0] with the argument vector, standard output to /dev/null; the
+// best time of Rounds runs in ms, -1 when a run fails.
+double bestRun(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    double best = 1e30;
+    for (int round = 0; round < Rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        pid_t child;
+        int status = 0;
+        if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
+            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            best = -1;
+            break;
+        }
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return best;
+}
+
+// The child of the process figure: one listing in the root it is given.
+int listOnce()
+{
+    _listMeasures* list = readListMeasures(nullptr, MEA_PANEL);
+    int nodes = 0;
+    for (_listMeasures* node = list; node; node = node->next)
+        ++nodes;
+    closeListMeasures(list);
+    return nodes == Files ? 0 : 1;
+}
+
+void compareProcesses(const std::string& dir)
+{
+    std::vector<std::string> cat = {"cat"};
+    DIR* listing = opendir(dir.c_str());
+    while (dirent* entry = listing ? readdir(listing) : nullptr)
+        if (entry->d_name[0] != '.')
+            cat.push_back(dir + '/' + entry->d_name);
+    if (listing)
+        closedir(listing);
+    double raw = bestRun(cat);
+    double list = bestRun({"/proc/self/exe", "--list-once"});
+    std::printf("process cat:           %.1f ms (best of %d)\n", raw, Rounds);
+    std::printf("process listing:       %.1f ms (best of %d, start-up of the program included)\n", list, Rounds);
+    std::printf("ratio process / cat:   %.2f\n", list / raw);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     testkit::prepareTestProcess();
     QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--list-once") == 0)
+        return listOnce();
     testkit::DataTree tree;
     const std::string dir = tree.path(QStringLiteral("/meridodata/datameapanel")).toStdString();
     if (!tree.isValid() || !fillDirectory(tree, dir)) {
@@ -125,5 +189,6 @@ int main(int argc, char** argv)
     std::printf("heap held by the list: %.1f KiB (%.0f bytes a node)\n", heapHeld / 1024.0,
                 static_cast<double>(heapHeld) / std::max(nodes, 1));
     std::printf("peak RSS:              %ld KiB (%ld KiB before listing)\n", peakKiB(), peakBefore);
+    compareProcesses(dir);
     return nodes == Files ? 0 : 1;
 }
