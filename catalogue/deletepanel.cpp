@@ -1,6 +1,6 @@
 #include "catalogue/deletepanel.h"
 
-#include "catalogue/brandnames.h"
+#include "catalogue/screenparts.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
 #include "storage/dirdata.h"
@@ -19,8 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int ButtonIconSize = 16;
 
 // Whether the current directory's entry is itself of kind; a link never is.
 bool isOwn(const char* name, mode_t kind)
@@ -48,13 +46,6 @@ void removeOwnEntry(const char* name)
         rmdir(name);
 }
 
-QPushButton* newButton(QWidget* parent, const QString& text, const char* icon)
-{
-    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, parent);
-    button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
-    return button;
-}
-
 }  // namespace
 
 DeletePanel::DeletePanel(QWidget* parent, _listBrand* brandList)
@@ -69,10 +60,10 @@ DeletePanel::DeletePanel(QWidget* parent, _listBrand* brandList)
     modelListWidget->setSortingEnabled(true);
     countLabel = new QLabel(QStringLiteral("0"), this);
     countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    deleteModelButton = newButton(this, tr("Cancella Modello"), ":/icon/trash.png");
+    deleteModelButton = newScreenButton(this, tr("Cancella Modello"), ":/icon/trash.png");
     deleteModelButton->setEnabled(false);
-    deleteBrandButton = newButton(this, tr("Cancella Marca"), ":/icon/trash.png");
-    exitButton = newButton(this, tr("Exit"), ":/icon/exit.png");
+    deleteBrandButton = newScreenButton(this, tr("Cancella Marca"), ":/icon/trash.png");
+    exitButton = newScreenButton(this, tr("Exit"), ":/icon/exit.png");
 
     auto* brandRow = new QHBoxLayout;
     brandRow->addWidget(new QLabel(tr("Marca"), this));

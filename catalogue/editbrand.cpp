@@ -1,5 +1,6 @@
 #include "catalogue/editbrand.h"
 
+#include "catalogue/screenparts.h"
 #include "embkeyboard/embkeyboard.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
@@ -12,10 +13,6 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
-constexpr int ButtonIconSize = 16;
-}
-
 EditBrand::EditBrand(QWidget* parent, _listBrand* brandList)
     : ScreenDialog(parent, platform::FullScreenFlags), brandList(brandList), brandCursor(brandList)
 {
@@ -26,13 +23,11 @@ EditBrand::EditBrand(QWidget* parent, _listBrand* brandList)
     brandListWidget = new QListWidget(this);
     readBrandPanel();
     nameEdit = new QLineEdit(this);
-    saveButton = new QPushButton(QIcon(QStringLiteral(":/icon/save.png")), tr("Salva"), this);
+    saveButton = newScreenButton(this, tr("Salva"), ":/icon/save.png");
     saveButton->setEnabled(false);
-    exitButton = new QPushButton(QIcon(QStringLiteral(":/icon/exit.png")), tr("Exit"), this);
+    exitButton = newScreenButton(this, tr("Exit"), ":/icon/exit.png");
     exitButton->setAutoDefault(true);
     exitButton->setDefault(true);
-    for (QPushButton* button : {saveButton, exitButton})
-        button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);

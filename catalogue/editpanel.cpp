@@ -1,6 +1,6 @@
 #include "catalogue/editpanel.h"
 
-#include "catalogue/brandnames.h"
+#include "catalogue/screenparts.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "catalogue/findpanel.h"
 
+#include "catalogue/screenparts.h"
 #include "embkeyboard/embkeyboard.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int ButtonIconSize = 16;
 constexpr int BrandCut = 8;
 constexpr int ModelCut = 10;
 
@@ -137,15 +137,10 @@ FindPanel::FindPanel(QWidget* parent, _listBrand* brandList)
 
     findList = new QListWidget(this);
     countLabel = new QLabel(this);
-    auto newButton = [this](const QString& text, const char* icon) {
-        auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, this);
-        button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
-        return button;
-    };
-    findButton = newButton(tr("Cerca"), ":/icon/find-panel.png");
+    findButton = newScreenButton(this, tr("Cerca"), ":/icon/find-panel.png");
     findButton->setEnabled(false);
-    resetButton = newButton(tr("Reset"), ":/icon/view-refresh.png");
-    exitButton = newButton(tr("Exit"), ":/icon/exit.png");
+    resetButton = newScreenButton(this, tr("Reset"), ":/icon/view-refresh.png");
+    exitButton = newScreenButton(this, tr("Exit"), ":/icon/exit.png");
     exitButton->setAutoDefault(true);
     exitButton->setDefault(true);
 

@@ -1,6 +1,6 @@
 #include "catalogue/listpanel.h"
 
-#include "catalogue/brandnames.h"
+#include "catalogue/screenparts.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
 
@@ -14,8 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int ButtonIconSize = 16;
 
 struct Column {
     const char* name;
@@ -45,8 +43,7 @@ ListPanel::ListPanel(QWidget* parent, _listBrand* brandList)
     brandCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     table = new QTableWidget(this);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    exitButton = new QPushButton(QIcon(QStringLiteral(":/icon/exit.png")), tr("Exit"), this);
-    exitButton->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
+    exitButton = newScreenButton(this, tr("Exit"), ":/icon/exit.png");
     exitButton->setAutoDefault(true);
     exitButton->setDefault(true);
 

@@ -1,5 +1,6 @@
 #include "catalogue/modelform.h"
 
+#include "catalogue/screenparts.h"
 #include "embkeyboard/embkeyboard.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
@@ -81,15 +82,6 @@ const TypeSpec Types[] = {
 };
 constexpr int TypeCount = static_cast<int>(std::size(Types));
 
-constexpr int ButtonIconSize = 16;
-
-QPushButton* newButton(QWidget* parent, const QString& text, const char* icon)
-{
-    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, parent);
-    button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
-    return button;
-}
-
 }  // namespace
 
 ModelForm::ModelForm(QWidget* parent, const ModelFormKind& kind) : ScreenDialog(parent, platform::FullScreenFlags), kind(kind)
@@ -140,10 +132,10 @@ ModelForm::ModelForm(QWidget* parent, const ModelFormKind& kind) : ScreenDialog(
     grid->addWidget(typeCombo, 3, 1);
     prepareCombo();
 
-    saveButton = newButton(this, tr("Salva"), ":/icon/save.png");
+    saveButton = newScreenButton(this, tr("Salva"), ":/icon/save.png");
     if (kind.resetButton)
-        resetButton = newButton(this, tr("Reset"), ":/icon/view-refresh.png");
-    exitButton = newButton(this, tr("Exit"), ":/icon/exit.png");
+        resetButton = newScreenButton(this, tr("Reset"), ":/icon/view-refresh.png");
+    exitButton = newScreenButton(this, tr("Exit"), ":/icon/exit.png");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     if (resetButton) {

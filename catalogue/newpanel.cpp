@@ -1,6 +1,6 @@
 #include "catalogue/newpanel.h"
 
-#include "catalogue/brandnames.h"
+#include "catalogue/screenparts.h"
 #include "screenkit/infobar.h"
 
 #include <QComboBox>

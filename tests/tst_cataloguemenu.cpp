@@ -6,7 +6,10 @@
 #include "catalogue/newpanel.h"
 #include "embkeyboard/embkeyboard.h"
 #include "screenkit/infobar.h"
+#include "catalogue/deletepanel.h"
+#include "catalogue/findpanel.h"
 #include "shell/orbel.h"
+#include "shell/translator.h"
 #include "tests/kit/cataloguekit.h"
 #include "tests/kit/screentest.h"
 
@@ -20,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTranslator>
 #include <memory>
 
 using namespace screentest;
@@ -75,6 +79,20 @@ struct Adopt {
 std::shared_ptr<BoxSeen> saveBrand(EditBrand* editor) { return touchAnswered(editor->saveButton); }
 
 }  // namespace
+
+// Every visible button and label of screen shows its text whole.
+bool textsWhole(QWidget* screen)
+{
+    for (QWidget* widget : screen->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(screen) || !(qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)))
+            continue;
+        if (widget->width() < widget->sizeHint().width()) {
+            qWarning() << "cut:" << widget << widget->width() << widget->sizeHint().width();
+            return false;
+        }
+    }
+    return true;
+}
 
 class TestCatalogueMenu : public CatalogueTest {
     Q_OBJECT
@@ -196,6 +214,46 @@ private slots:
             QCOMPARE(saveBrand(editor)->text, QStringLiteral("Inserita nuova marca"));
         }));
         QCOMPARE(brandNames(menu.brandList), QStringList{"Prima"});
+    }
+
+    // The screens in other languages, with their texts whole.
+    void shownTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("menuTitle");
+        QTest::newRow("English") << int(LANG_EN) << "Module Archive";
+        QTest::newRow("German") << int(LANG_DE) << "Modularchiv";
+        QTest::newRow("French") << int(LANG_FR) << "Archive Modules";
+        QTest::newRow("Spanish") << int(LANG_ES) << "Archivo de Módulos";
+    }
+    void shownTranslated()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, menuTitle);
+        QTranslator translator;
+        QVERIFY(loadTranslation(&translator, getFileTraslator(language)));
+        qApp->installTranslator(&translator);
+        const QString suffix = QStringLiteral("-%1").arg(language);
+        {
+            ArchivePanel menu(nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            QCOMPARE(menu.infoBar->titleLabel->text(), menuTitle);
+            QVERIFY(textsWhole(&menu));
+            testkit::saveScreenshot(&menu, "catalogo-menu" + suffix);
+            NewPanel panel(&menu, fixture->brands);
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            QVERIFY(textsWhole(&panel));
+            testkit::saveScreenshot(&panel, "catalogo-nuovo-modulo" + suffix);
+            DeletePanel deletion(&menu, fixture->brands);
+            QVERIFY(QTest::qWaitForWindowExposed(&deletion));
+            QVERIFY(textsWhole(&deletion));
+            testkit::saveScreenshot(&deletion, "catalogo-cancella" + suffix);
+            FindPanel search(&menu, fixture->brands);
+            QVERIFY(QTest::qWaitForWindowExposed(&search));
+            QVERIFY(textsWhole(&search));
+            testkit::saveScreenshot(&search, "catalogo-ricerca" + suffix);
+        }
+        qApp->removeTranslator(&translator);
     }
 
     void brandEditor()

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
 <context>
+    <name>ArchivePanel</name>
+    <message>
+        <source>Archivio Moduli</source>
+        <translation>Modularchiv</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Neues Modul</translation>
+    </message>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modul bearbeiten</translation>
+    </message>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Marke bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Trova</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePanel</name>
+    <message>
+        <source>Cancella Modulo / Modello</source>
+        <translation>Modul / Modell löschen</translation>
+    </message>
+    <message>
+        <source>Cancella Modello</source>
+        <translation>Modell löschen</translation>
+    </message>
+    <message>
+        <source>Cancella Marca</source>
+        <translation>Marke löschen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Numero di Modelli : </source>
+        <translation>Anzahl der Modelle : </translation>
+    </message>
+    <message>
+        <source>Cancella Modulo...</source>
+        <translation>Modul wird gelöscht...</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -327,6 +397,75 @@
     </message>
 </context>
 <context>
+    <name>EditBrand</name>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Marke bearbeiten</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>&lt;Nuova Marca&gt;</source>
+        <translation>&lt;Neue Marke&gt;</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Ungültiger Text eingegeben.</translation>
+    </message>
+    <message>
+        <source>Marca Modulo</source>
+        <translation>Modulmarke</translation>
+    </message>
+    <message>
+        <source>Inserita nuova marca</source>
+        <translation>Neue Marke eingefügt</translation>
+    </message>
+    <message>
+        <source>Aggiornamento eseguito.</source>
+        <translation>Aktualisierung ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Fehler beim Speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modul bearbeiten</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Fehler beim Speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSelectedPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modul bearbeiten</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Fehler beim Speichern.</translation>
+    </message>
+</context>
+<context>
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
@@ -359,6 +498,410 @@
     <message>
         <source>RIGHT</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Pmax non può essere negativa : </source>
+        <translation>Pmax darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Pmax Minima</source>
+        <translation>Minimale Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax Minima non può essere negativa : </source>
+        <translation>Minimale Pmax darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Pmax minima è maggiore di Pmax massima</source>
+        <translation>Minimale Pmax ist größer als maximale Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax Massima</source>
+        <translation>Maximale Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax Massima non può essere negativa : </source>
+        <translation>Maximale Pmax darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Pmax Massima è minore di Pmax Minima.</source>
+        <translation>Maximale Pmax ist kleiner als minimale Pmax.</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Vmpp non può essere negativa : </source>
+        <translation>Vmpp darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima</source>
+        <translation>Minimale Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp Minima non può essere negativa : </source>
+        <translation>Minimale Vmpp darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima è maggiore di Vmpp Massima</source>
+        <translation>Minimale Vmpp ist größer als maximale Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima</source>
+        <translation>Maximale Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima non può essere negativa : </source>
+        <translation>Maximale Vmpp darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Vmpp Massima è minore di Vmpp Minima.</source>
+        <translation>Maximale Vmpp ist kleiner als minimale Vmpp.</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Impp non può essere negativa : </source>
+        <translation>Impp darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Impp Minima</source>
+        <translation>Minimale Impp</translation>
+    </message>
+    <message>
+        <source>Minimum Impp</source>
+        <translation>Minimale Impp</translation>
+    </message>
+    <message>
+        <source>Impp Minima non può essere negativa : </source>
+        <translation>Minimale Impp darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Impp Minima è maggiore di Impp Massima.</source>
+        <translation>Minimale Impp ist größer als maximale Impp.</translation>
+    </message>
+    <message>
+        <source>Impp Massima</source>
+        <translation>Maximale Impp</translation>
+    </message>
+    <message>
+        <source>Impp Massima non può essere negativa : </source>
+        <translation>Maximale Impp darf nicht negativ sein : </translation>
+    </message>
+    <message>
+        <source>Impp Massima è minore di Impp Minima.</source>
+        <translation>Maximale Impp ist kleiner als minimale Impp.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo</source>
+        <translation>Modulsuche</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Modello trovato : </source>
+        <translation>Gefundene Modelle : </translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Ungültiger Text eingegeben.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo...</source>
+        <translation>Modul wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Abbrechen...</translation>
+    </message>
+    <message>
+        <source>Nessun risultato trovato.</source>
+        <translation>Kein Ergebnis gefunden.</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modell</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Lista Moduli</source>
+        <translation>Modulliste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+</context>
+<context>
+    <name>ModelForm</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modul bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Temperatura Nominale della Cella - NOCT [°C]</source>
+        <translation>Nennbetriebstemperatur der Zelle - NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT [°C]</source>
+        <translation>NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT : </source>
+        <translation>NOCT : </translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Voc : </source>
+        <translation>Voc : </translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Isc : </source>
+        <translation>Isc : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Isc [%/°C]</source>
+        <translation>Temperaturkoeffizient von Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Isc [%/°C]</source>
+        <translation>Temperaturkoeffizient Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Alpha : </source>
+        <translation>Alpha : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Voc [%/°C]</source>
+        <translation>Temperaturkoeffizient von Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Voc [%/°C]</source>
+        <translation>Temperaturkoeffizient Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Beta : </source>
+        <translation>Beta : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Pmax [%/°C]</source>
+        <translation>Temperaturkoeffizient von Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Pmax [%/°C]</source>
+        <translation>Temperaturkoeffizient Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Gamma : </source>
+        <translation>Gamma : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Minima [%]</source>
+        <translation>Minimale Toleranz [%]</translation>
+    </message>
+    <message>
+        <source>Toll- : </source>
+        <translation>Tol- : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Massima [%]</source>
+        <translation>Maximale Toleranz [%]</translation>
+    </message>
+    <message>
+        <source>Toll+ : </source>
+        <translation>Tol+ : </translation>
+    </message>
+    <message>
+        <source>Sconosciuto</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Monocristallino</source>
+        <translation>Monokristallin</translation>
+    </message>
+    <message>
+        <source>Policristallino</source>
+        <translation>Polykristallin</translation>
+    </message>
+    <message>
+        <source>Film Sottile</source>
+        <translation>Dünnschicht</translation>
+    </message>
+    <message>
+        <source>Amorfo</source>
+        <translation>Amorph</translation>
+    </message>
+    <message>
+        <source>MicroMorfo</source>
+        <translation>Mikromorph</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Modifica Modello Modulo</source>
+        <translation>Modulmodell bearbeiten</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Ungültiger Text eingegeben.</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Zu lang.</translation>
+    </message>
+    <message>
+        <source>Modello vuoto.</source>
+        <translation>Leeres Modell.</translation>
+    </message>
+    <message>
+        <source>Modello Modulo</source>
+        <translation>Modulmodell</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Neues Modul</translation>
+    </message>
+</context>
+<context>
+    <name>NewPanel</name>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Neues Modul</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Modulo</source>
+        <translation>Modul aktualisieren</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Fehler beim Speichern.</translation>
     </message>
 </context>
 <context>

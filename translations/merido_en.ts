@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>ArchivePanel</name>
+    <message>
+        <source>Archivio Moduli</source>
+        <translation>Module Archive</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>New Module</translation>
+    </message>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Edit Module</translation>
+    </message>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Edit Brand</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Trova</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePanel</name>
+    <message>
+        <source>Cancella Modulo / Modello</source>
+        <translation>Delete Module / Model</translation>
+    </message>
+    <message>
+        <source>Cancella Modello</source>
+        <translation>Delete Model</translation>
+    </message>
+    <message>
+        <source>Cancella Marca</source>
+        <translation>Delete Brand</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Numero di Modelli : </source>
+        <translation>Number of Models : </translation>
+    </message>
+    <message>
+        <source>Cancella Modulo...</source>
+        <translation>Deleting Module...</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -327,6 +397,75 @@
     </message>
 </context>
 <context>
+    <name>EditBrand</name>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Edit Brand</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&lt;Nuova Marca&gt;</source>
+        <translation>&lt;New Brand&gt;</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Invalid text entered.</translation>
+    </message>
+    <message>
+        <source>Marca Modulo</source>
+        <translation>Module Brand</translation>
+    </message>
+    <message>
+        <source>Inserita nuova marca</source>
+        <translation>New brand added</translation>
+    </message>
+    <message>
+        <source>Aggiornamento eseguito.</source>
+        <translation>Update done.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error while saving.</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Edit Module</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Done successfully.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error while saving.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSelectedPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Edit Module</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Done successfully.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error while saving.</translation>
+    </message>
+</context>
+<context>
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
@@ -359,6 +498,410 @@
     <message>
         <source>RIGHT</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Pmax non può essere negativa : </source>
+        <translation>Pmax cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Pmax Minima</source>
+        <translation>Minimum Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax Minima non può essere negativa : </source>
+        <translation>Minimum Pmax cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Pmax minima è maggiore di Pmax massima</source>
+        <translation>Minimum Pmax is greater than maximum Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax Massima</source>
+        <translation>Maximum Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax Massima non può essere negativa : </source>
+        <translation>Maximum Pmax cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Pmax Massima è minore di Pmax Minima.</source>
+        <translation>Maximum Pmax is less than minimum Pmax.</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Vmpp non può essere negativa : </source>
+        <translation>Vmpp cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima</source>
+        <translation>Minimum Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp Minima non può essere negativa : </source>
+        <translation>Minimum Vmpp cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima è maggiore di Vmpp Massima</source>
+        <translation>Minimum Vmpp is greater than maximum Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima</source>
+        <translation>Maximum Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima non può essere negativa : </source>
+        <translation>Maximum Vmpp cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Vmpp Massima è minore di Vmpp Minima.</source>
+        <translation>Maximum Vmpp is less than minimum Vmpp.</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Impp non può essere negativa : </source>
+        <translation>Impp cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Impp Minima</source>
+        <translation>Minimum Impp</translation>
+    </message>
+    <message>
+        <source>Minimum Impp</source>
+        <translation>Minimum Impp</translation>
+    </message>
+    <message>
+        <source>Impp Minima non può essere negativa : </source>
+        <translation>Minimum Impp cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Impp Minima è maggiore di Impp Massima.</source>
+        <translation>Minimum Impp is greater than maximum Impp.</translation>
+    </message>
+    <message>
+        <source>Impp Massima</source>
+        <translation>Maximum Impp</translation>
+    </message>
+    <message>
+        <source>Impp Massima non può essere negativa : </source>
+        <translation>Maximum Impp cannot be negative : </translation>
+    </message>
+    <message>
+        <source>Impp Massima è minore di Impp Minima.</source>
+        <translation>Maximum Impp is less than minimum Impp.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo</source>
+        <translation>Module Search</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Modello trovato : </source>
+        <translation>Models found : </translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Invalid text entered.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo...</source>
+        <translation>Searching Module...</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Cancel...</translation>
+    </message>
+    <message>
+        <source>Nessun risultato trovato.</source>
+        <translation>No result found.</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Model</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Lista Moduli</source>
+        <translation>Module List</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+</context>
+<context>
+    <name>ModelForm</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Edit Module</translation>
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Temperatura Nominale della Cella - NOCT [°C]</source>
+        <translation>Nominal Operating Cell Temperature - NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT [°C]</source>
+        <translation>NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT : </source>
+        <translation>NOCT : </translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Voc : </source>
+        <translation>Voc : </translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Isc : </source>
+        <translation>Isc : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Isc [%/°C]</source>
+        <translation>Temperature Coefficient of Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Isc [%/°C]</source>
+        <translation>Isc Temperature Coefficient [%/°C]</translation>
+    </message>
+    <message>
+        <source>Alpha : </source>
+        <translation>Alpha : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Voc [%/°C]</source>
+        <translation>Temperature Coefficient of Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Voc [%/°C]</source>
+        <translation>Voc Temperature Coefficient [%/°C]</translation>
+    </message>
+    <message>
+        <source>Beta : </source>
+        <translation>Beta : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Pmax [%/°C]</source>
+        <translation>Temperature Coefficient of Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Pmax [%/°C]</source>
+        <translation>Pmax Temperature Coefficient [%/°C]</translation>
+    </message>
+    <message>
+        <source>Gamma : </source>
+        <translation>Gamma : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Minima [%]</source>
+        <translation>Minimum Tolerance [%]</translation>
+    </message>
+    <message>
+        <source>Toll- : </source>
+        <translation>Tol- : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Massima [%]</source>
+        <translation>Maximum Tolerance [%]</translation>
+    </message>
+    <message>
+        <source>Toll+ : </source>
+        <translation>Tol+ : </translation>
+    </message>
+    <message>
+        <source>Sconosciuto</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Monocristallino</source>
+        <translation>Monocrystalline</translation>
+    </message>
+    <message>
+        <source>Policristallino</source>
+        <translation>Polycrystalline</translation>
+    </message>
+    <message>
+        <source>Film Sottile</source>
+        <translation>Thin Film</translation>
+    </message>
+    <message>
+        <source>Amorfo</source>
+        <translation>Amorphous</translation>
+    </message>
+    <message>
+        <source>MicroMorfo</source>
+        <translation>Micromorph</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Modifica Modello Modulo</source>
+        <translation>Edit Module Model</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Invalid text entered.</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Too long.</translation>
+    </message>
+    <message>
+        <source>Modello vuoto.</source>
+        <translation>Empty model.</translation>
+    </message>
+    <message>
+        <source>Modello Modulo</source>
+        <translation>Module Model</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>New Module</translation>
+    </message>
+</context>
+<context>
+    <name>NewPanel</name>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>New Module</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Modulo</source>
+        <translation>Module Update</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Done successfully.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error while saving.</translation>
     </message>
 </context>
 <context>

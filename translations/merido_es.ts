@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
+    <name>ArchivePanel</name>
+    <message>
+        <source>Archivio Moduli</source>
+        <translation>Archivo de Módulos</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nuevo Módulo</translation>
+    </message>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modificar Módulo</translation>
+    </message>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Modificar Marca</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Trova</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePanel</name>
+    <message>
+        <source>Cancella Modulo / Modello</source>
+        <translation>Borrar Módulo / Modelo</translation>
+    </message>
+    <message>
+        <source>Cancella Modello</source>
+        <translation>Borrar Modelo</translation>
+    </message>
+    <message>
+        <source>Cancella Marca</source>
+        <translation>Borrar Marca</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Numero di Modelli : </source>
+        <translation>Número de Modelos : </translation>
+    </message>
+    <message>
+        <source>Cancella Modulo...</source>
+        <translation>Borrando módulo...</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -327,6 +397,75 @@
     </message>
 </context>
 <context>
+    <name>EditBrand</name>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Modificar Marca</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&lt;Nuova Marca&gt;</source>
+        <translation>&lt;Nueva Marca&gt;</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Texto introducido no válido.</translation>
+    </message>
+    <message>
+        <source>Marca Modulo</source>
+        <translation>Marca del Módulo</translation>
+    </message>
+    <message>
+        <source>Inserita nuova marca</source>
+        <translation>Nueva marca añadida</translation>
+    </message>
+    <message>
+        <source>Aggiornamento eseguito.</source>
+        <translation>Actualización realizada.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modificar Módulo</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Realizado con éxito.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSelectedPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modificar Módulo</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Realizado con éxito.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+</context>
+<context>
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
@@ -359,6 +498,410 @@
     <message>
         <source>RIGHT</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Pmax non può essere negativa : </source>
+        <translation>Pmax no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Pmax Minima</source>
+        <translation>Pmax Mínima</translation>
+    </message>
+    <message>
+        <source>Pmax Minima non può essere negativa : </source>
+        <translation>Pmax mínima no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Pmax minima è maggiore di Pmax massima</source>
+        <translation>Pmax mínima es mayor que Pmax máxima</translation>
+    </message>
+    <message>
+        <source>Pmax Massima</source>
+        <translation>Pmax Máxima</translation>
+    </message>
+    <message>
+        <source>Pmax Massima non può essere negativa : </source>
+        <translation>Pmax máxima no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Pmax Massima è minore di Pmax Minima.</source>
+        <translation>Pmax máxima es menor que Pmax mínima.</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Vmpp non può essere negativa : </source>
+        <translation>Vmpp no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima</source>
+        <translation>Vmpp Mínima</translation>
+    </message>
+    <message>
+        <source>Vmpp Minima non può essere negativa : </source>
+        <translation>Vmpp mínima no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima è maggiore di Vmpp Massima</source>
+        <translation>Vmpp mínima es mayor que Vmpp máxima</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima</source>
+        <translation>Vmpp Máxima</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima non può essere negativa : </source>
+        <translation>Vmpp máxima no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Vmpp Massima è minore di Vmpp Minima.</source>
+        <translation>Vmpp máxima es menor que Vmpp mínima.</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Impp non può essere negativa : </source>
+        <translation>Impp no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Impp Minima</source>
+        <translation>Impp Mínima</translation>
+    </message>
+    <message>
+        <source>Minimum Impp</source>
+        <translation>Impp Mínima</translation>
+    </message>
+    <message>
+        <source>Impp Minima non può essere negativa : </source>
+        <translation>Impp mínima no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Impp Minima è maggiore di Impp Massima.</source>
+        <translation>Impp mínima es mayor que Impp máxima.</translation>
+    </message>
+    <message>
+        <source>Impp Massima</source>
+        <translation>Impp Máxima</translation>
+    </message>
+    <message>
+        <source>Impp Massima non può essere negativa : </source>
+        <translation>Impp máxima no puede ser negativa : </translation>
+    </message>
+    <message>
+        <source>Impp Massima è minore di Impp Minima.</source>
+        <translation>Impp máxima es menor que Impp mínima.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo</source>
+        <translation>Búsqueda de Módulo</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Modello trovato : </source>
+        <translation>Modelos encontrados : </translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Texto introducido no válido.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo...</source>
+        <translation>Buscando módulo...</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Cancelar...</translation>
+    </message>
+    <message>
+        <source>Nessun risultato trovato.</source>
+        <translation>Ningún resultado encontrado.</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modelo</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Lista Moduli</source>
+        <translation>Lista de Módulos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+</context>
+<context>
+    <name>ModelForm</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modificar Módulo</translation>
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Temperatura Nominale della Cella - NOCT [°C]</source>
+        <translation>Temperatura nominal de la célula - NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT [°C]</source>
+        <translation>NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT : </source>
+        <translation>NOCT : </translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Voc : </source>
+        <translation>Voc : </translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Isc : </source>
+        <translation>Isc : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Isc [%/°C]</source>
+        <translation>Coeficiente de temperatura de Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Isc [%/°C]</source>
+        <translation>Coeficiente de temperatura Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Alpha : </source>
+        <translation>Alfa : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Voc [%/°C]</source>
+        <translation>Coeficiente de temperatura de Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Voc [%/°C]</source>
+        <translation>Coeficiente de temperatura Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Beta : </source>
+        <translation>Beta : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Pmax [%/°C]</source>
+        <translation>Coeficiente de temperatura de Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Pmax [%/°C]</source>
+        <translation>Coeficiente de temperatura Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Gamma : </source>
+        <translation>Gamma : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Minima [%]</source>
+        <translation>Tolerancia Mínima [%]</translation>
+    </message>
+    <message>
+        <source>Toll- : </source>
+        <translation>Tol- : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Massima [%]</source>
+        <translation>Tolerancia Máxima [%]</translation>
+    </message>
+    <message>
+        <source>Toll+ : </source>
+        <translation>Tol+ : </translation>
+    </message>
+    <message>
+        <source>Sconosciuto</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Monocristallino</source>
+        <translation>Monocristalino</translation>
+    </message>
+    <message>
+        <source>Policristallino</source>
+        <translation>Policristalino</translation>
+    </message>
+    <message>
+        <source>Film Sottile</source>
+        <translation>Capa Fina</translation>
+    </message>
+    <message>
+        <source>Amorfo</source>
+        <translation>Amorfo</translation>
+    </message>
+    <message>
+        <source>MicroMorfo</source>
+        <translation>Micromorfo</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Modifica Modello Modulo</source>
+        <translation>Modificar modelo del módulo</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Texto introducido no válido.</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Modello vuoto.</source>
+        <translation>Modelo vacío.</translation>
+    </message>
+    <message>
+        <source>Modello Modulo</source>
+        <translation>Modelo del Módulo</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nuevo Módulo</translation>
+    </message>
+</context>
+<context>
+    <name>NewPanel</name>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nuevo Módulo</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Modulo</source>
+        <translation>Actualización del módulo</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Realizado con éxito.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error al guardar.</translation>
     </message>
 </context>
 <context>

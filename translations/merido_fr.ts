@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>ArchivePanel</name>
+    <message>
+        <source>Archivio Moduli</source>
+        <translation>Archive Modules</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nouveau Module</translation>
+    </message>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modifier Module</translation>
+    </message>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Modifier Marque</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Trova</source>
+        <translation>Trouver</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePanel</name>
+    <message>
+        <source>Cancella Modulo / Modello</source>
+        <translation>Supprimer Module / Modèle</translation>
+    </message>
+    <message>
+        <source>Cancella Modello</source>
+        <translation>Supprimer Modèle</translation>
+    </message>
+    <message>
+        <source>Cancella Marca</source>
+        <translation>Supprimer Marque</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Numero di Modelli : </source>
+        <translation>Nombre de Modèles : </translation>
+    </message>
+    <message>
+        <source>Cancella Modulo...</source>
+        <translation>Suppression du module...</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -327,6 +397,75 @@
     </message>
 </context>
 <context>
+    <name>EditBrand</name>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Modifier Marque</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>&lt;Nuova Marca&gt;</source>
+        <translation>&lt;Nouvelle Marque&gt;</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Texte saisi non valide.</translation>
+    </message>
+    <message>
+        <source>Marca Modulo</source>
+        <translation>Marque du Module</translation>
+    </message>
+    <message>
+        <source>Inserita nuova marca</source>
+        <translation>Nouvelle marque ajoutée</translation>
+    </message>
+    <message>
+        <source>Aggiornamento eseguito.</source>
+        <translation>Mise à jour effectuée.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Erreur lors de l&apos;enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modifier Module</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Erreur lors de l&apos;enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSelectedPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modifier Module</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Erreur lors de l&apos;enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
@@ -359,6 +498,410 @@
     <message>
         <source>RIGHT</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Pmax non può essere negativa : </source>
+        <translation>Pmax ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Pmax Minima</source>
+        <translation>Pmax Minimale</translation>
+    </message>
+    <message>
+        <source>Pmax Minima non può essere negativa : </source>
+        <translation>Pmax minimale ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Pmax minima è maggiore di Pmax massima</source>
+        <translation>Pmax minimale est supérieure à Pmax maximale</translation>
+    </message>
+    <message>
+        <source>Pmax Massima</source>
+        <translation>Pmax Maximale</translation>
+    </message>
+    <message>
+        <source>Pmax Massima non può essere negativa : </source>
+        <translation>Pmax maximale ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Pmax Massima è minore di Pmax Minima.</source>
+        <translation>Pmax maximale est inférieure à Pmax minimale.</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Vmpp non può essere negativa : </source>
+        <translation>Vmpp ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima</source>
+        <translation>Vmpp Minimale</translation>
+    </message>
+    <message>
+        <source>Vmpp Minima non può essere negativa : </source>
+        <translation>Vmpp minimale ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima è maggiore di Vmpp Massima</source>
+        <translation>Vmpp minimale est supérieure à Vmpp maximale</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima</source>
+        <translation>Vmpp Maximale</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima non può essere negativa : </source>
+        <translation>Vmpp maximale ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Vmpp Massima è minore di Vmpp Minima.</source>
+        <translation>Vmpp maximale est inférieure à Vmpp minimale.</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Impp non può essere negativa : </source>
+        <translation>Impp ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Impp Minima</source>
+        <translation>Impp Minimale</translation>
+    </message>
+    <message>
+        <source>Minimum Impp</source>
+        <translation>Impp Minimale</translation>
+    </message>
+    <message>
+        <source>Impp Minima non può essere negativa : </source>
+        <translation>Impp minimale ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Impp Minima è maggiore di Impp Massima.</source>
+        <translation>Impp minimale est supérieure à Impp maximale.</translation>
+    </message>
+    <message>
+        <source>Impp Massima</source>
+        <translation>Impp Maximale</translation>
+    </message>
+    <message>
+        <source>Impp Massima non può essere negativa : </source>
+        <translation>Impp maximale ne peut pas être négative : </translation>
+    </message>
+    <message>
+        <source>Impp Massima è minore di Impp Minima.</source>
+        <translation>Impp maximale est inférieure à Impp minimale.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo</source>
+        <translation>Recherche Module</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Modello trovato : </source>
+        <translation>Modèles trouvés : </translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Texte saisi non valide.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo...</source>
+        <translation>Recherche du module...</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Annuler...</translation>
+    </message>
+    <message>
+        <source>Nessun risultato trovato.</source>
+        <translation>Aucun résultat trouvé.</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modèle</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Bêta</translation>
+    </message>
+    <message>
+        <source>Lista Moduli</source>
+        <translation>Liste des Modules</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+</context>
+<context>
+    <name>ModelForm</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modifier Module</translation>
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Temperatura Nominale della Cella - NOCT [°C]</source>
+        <translation>Température nominale de la cellule - NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT [°C]</source>
+        <translation>NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT : </source>
+        <translation>NOCT : </translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Voc : </source>
+        <translation>Voc : </translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Isc : </source>
+        <translation>Isc : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Isc [%/°C]</source>
+        <translation>Coefficient de température de Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Isc [%/°C]</source>
+        <translation>Coefficient de température Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Alpha : </source>
+        <translation>Alpha : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Voc [%/°C]</source>
+        <translation>Coefficient de température de Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Voc [%/°C]</source>
+        <translation>Coefficient de température Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Beta : </source>
+        <translation>Bêta : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Pmax [%/°C]</source>
+        <translation>Coefficient de température de Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Pmax [%/°C]</source>
+        <translation>Coefficient de température Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Gamma : </source>
+        <translation>Gamma : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Minima [%]</source>
+        <translation>Tolérance Minimale [%]</translation>
+    </message>
+    <message>
+        <source>Toll- : </source>
+        <translation>Tol- : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Massima [%]</source>
+        <translation>Tolérance Maximale [%]</translation>
+    </message>
+    <message>
+        <source>Toll+ : </source>
+        <translation>Tol+ : </translation>
+    </message>
+    <message>
+        <source>Sconosciuto</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Monocristallino</source>
+        <translation>Monocristallin</translation>
+    </message>
+    <message>
+        <source>Policristallino</source>
+        <translation>Polycristallin</translation>
+    </message>
+    <message>
+        <source>Film Sottile</source>
+        <translation>Couche Mince</translation>
+    </message>
+    <message>
+        <source>Amorfo</source>
+        <translation>Amorphe</translation>
+    </message>
+    <message>
+        <source>MicroMorfo</source>
+        <translation>Micromorphe</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Modifica Modello Modulo</source>
+        <translation>Modifier le modèle du module</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Texte saisi non valide.</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Trop long.</translation>
+    </message>
+    <message>
+        <source>Modello vuoto.</source>
+        <translation>Modèle vide.</translation>
+    </message>
+    <message>
+        <source>Modello Modulo</source>
+        <translation>Modèle du Module</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nouveau Module</translation>
+    </message>
+</context>
+<context>
+    <name>NewPanel</name>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nouveau Module</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Modulo</source>
+        <translation>Mise à jour du module</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Erreur lors de l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>

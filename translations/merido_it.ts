@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="it">
 <context>
+    <name>ArchivePanel</name>
+    <message>
+        <source>Archivio Moduli</source>
+        <translation>Archivio Moduli</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nuovo Modulo</translation>
+    </message>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modifica Modulo</translation>
+    </message>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Modifica Marca</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Trova</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePanel</name>
+    <message>
+        <source>Cancella Modulo / Modello</source>
+        <translation>Cancella Modulo / Modello</translation>
+    </message>
+    <message>
+        <source>Cancella Modello</source>
+        <translation>Cancella Modello</translation>
+    </message>
+    <message>
+        <source>Cancella Marca</source>
+        <translation>Cancella Marca</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Numero di Modelli : </source>
+        <translation>Numero di Modelli : </translation>
+    </message>
+    <message>
+        <source>Cancella Modulo...</source>
+        <translation>Cancella Modulo...</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -327,6 +397,75 @@
     </message>
 </context>
 <context>
+    <name>EditBrand</name>
+    <message>
+        <source>Modifica Marca</source>
+        <translation>Modifica Marca</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&lt;Nuova Marca&gt;</source>
+        <translation>&lt;Nuova Marca&gt;</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Testo inserito non valido.</translation>
+    </message>
+    <message>
+        <source>Marca Modulo</source>
+        <translation>Marca Modulo</translation>
+    </message>
+    <message>
+        <source>Inserita nuova marca</source>
+        <translation>Inserita nuova marca</translation>
+    </message>
+    <message>
+        <source>Aggiornamento eseguito.</source>
+        <translation>Aggiornamento eseguito.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Errore nel salvataggio.</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modifica Modulo</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Eseguito con successo.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Errore nel salvataggio.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSelectedPanel</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modifica Modulo</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Eseguito con successo.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Errore nel salvataggio.</translation>
+    </message>
+</context>
+<context>
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
@@ -359,6 +498,410 @@
     <message>
         <source>RIGHT</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Pmax non può essere negativa : </source>
+        <translation>Pmax non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Pmax Minima</source>
+        <translation>Pmax Minima</translation>
+    </message>
+    <message>
+        <source>Pmax Minima non può essere negativa : </source>
+        <translation>Pmax Minima non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Pmax minima è maggiore di Pmax massima</source>
+        <translation>Pmax minima è maggiore di Pmax massima</translation>
+    </message>
+    <message>
+        <source>Pmax Massima</source>
+        <translation>Pmax Massima</translation>
+    </message>
+    <message>
+        <source>Pmax Massima non può essere negativa : </source>
+        <translation>Pmax Massima non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Pmax Massima è minore di Pmax Minima.</source>
+        <translation>Pmax Massima è minore di Pmax Minima.</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Vmpp non può essere negativa : </source>
+        <translation>Vmpp non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima</source>
+        <translation>Vmpp Minima</translation>
+    </message>
+    <message>
+        <source>Vmpp Minima non può essere negativa : </source>
+        <translation>Vmpp Minima non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Vmpp Minima è maggiore di Vmpp Massima</source>
+        <translation>Vmpp Minima è maggiore di Vmpp Massima</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima</source>
+        <translation>Vmpp Massima</translation>
+    </message>
+    <message>
+        <source>Vmpp Massima non può essere negativa : </source>
+        <translation>Vmpp Massima non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Vmpp Massima è minore di Vmpp Minima.</source>
+        <translation>Vmpp Massima è minore di Vmpp Minima.</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Impp non può essere negativa : </source>
+        <translation>Impp non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Impp Minima</source>
+        <translation>Impp Minima</translation>
+    </message>
+    <message>
+        <source>Minimum Impp</source>
+        <translation>Minimum Impp</translation>
+    </message>
+    <message>
+        <source>Impp Minima non può essere negativa : </source>
+        <translation>Impp Minima non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Impp Minima è maggiore di Impp Massima.</source>
+        <translation>Impp Minima è maggiore di Impp Massima.</translation>
+    </message>
+    <message>
+        <source>Impp Massima</source>
+        <translation>Impp Massima</translation>
+    </message>
+    <message>
+        <source>Impp Massima non può essere negativa : </source>
+        <translation>Impp Massima non può essere negativa : </translation>
+    </message>
+    <message>
+        <source>Impp Massima è minore di Impp Minima.</source>
+        <translation>Impp Massima è minore di Impp Minima.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo</source>
+        <translation>Ricerca Modulo</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Modello trovato : </source>
+        <translation>Modello trovato : </translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Testo inserito non valido.</translation>
+    </message>
+    <message>
+        <source>Ricerca Modulo...</source>
+        <translation>Ricerca Modulo...</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Cancella...</translation>
+    </message>
+    <message>
+        <source>Nessun risultato trovato.</source>
+        <translation>Nessun risultato trovato.</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modello</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Lista Moduli</source>
+        <translation>Lista Moduli</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+</context>
+<context>
+    <name>ModelForm</name>
+    <message>
+        <source>Modifica Modulo</source>
+        <translation>Modifica Modulo</translation>
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax : </source>
+        <translation>Pmax : </translation>
+    </message>
+    <message>
+        <source>Temperatura Nominale della Cella - NOCT [°C]</source>
+        <translation>Temperatura Nominale della Cella - NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT [°C]</source>
+        <translation>NOCT [°C]</translation>
+    </message>
+    <message>
+        <source>NOCT : </source>
+        <translation>NOCT : </translation>
+    </message>
+    <message>
+        <source>Vmpp</source>
+        <translation>Vmpp</translation>
+    </message>
+    <message>
+        <source>Vmpp : </source>
+        <translation>Vmpp : </translation>
+    </message>
+    <message>
+        <source>Impp</source>
+        <translation>Impp</translation>
+    </message>
+    <message>
+        <source>Impp : </source>
+        <translation>Impp : </translation>
+    </message>
+    <message>
+        <source>Voc</source>
+        <translation>Voc</translation>
+    </message>
+    <message>
+        <source>Voc : </source>
+        <translation>Voc : </translation>
+    </message>
+    <message>
+        <source>Isc</source>
+        <translation>Isc</translation>
+    </message>
+    <message>
+        <source>Isc : </source>
+        <translation>Isc : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Isc [%/°C]</source>
+        <translation>Coefficiente di Temperatura di Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Isc [%/°C]</source>
+        <translation>Coefficiente di Temperatura Isc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Alpha : </source>
+        <translation>Alpha : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Voc [%/°C]</source>
+        <translation>Coefficiente di Temperatura di Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Voc [%/°C]</source>
+        <translation>Coefficiente di Temperatura Voc [%/°C]</translation>
+    </message>
+    <message>
+        <source>Beta : </source>
+        <translation>Beta : </translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura di Pmax [%/°C]</source>
+        <translation>Coefficiente di Temperatura di Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Coefficiente di Temperatura Pmax [%/°C]</source>
+        <translation>Coefficiente di Temperatura Pmax [%/°C]</translation>
+    </message>
+    <message>
+        <source>Gamma : </source>
+        <translation>Gamma : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Minima [%]</source>
+        <translation>Tolleranza Minima [%]</translation>
+    </message>
+    <message>
+        <source>Toll- : </source>
+        <translation>Toll- : </translation>
+    </message>
+    <message>
+        <source>Tolleranza Massima [%]</source>
+        <translation>Tolleranza Massima [%]</translation>
+    </message>
+    <message>
+        <source>Toll+ : </source>
+        <translation>Toll+ : </translation>
+    </message>
+    <message>
+        <source>Sconosciuto</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Monocristallino</source>
+        <translation>Monocristallino</translation>
+    </message>
+    <message>
+        <source>Policristallino</source>
+        <translation>Policristallino</translation>
+    </message>
+    <message>
+        <source>Film Sottile</source>
+        <translation>Film Sottile</translation>
+    </message>
+    <message>
+        <source>Amorfo</source>
+        <translation>Amorfo</translation>
+    </message>
+    <message>
+        <source>MicroMorfo</source>
+        <translation>MicroMorfo</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Modifica Modello Modulo</source>
+        <translation>Modifica Modello Modulo</translation>
+    </message>
+    <message>
+        <source>Testo inserito non valido.</source>
+        <translation>Testo inserito non valido.</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Modello vuoto.</source>
+        <translation>Modello vuoto.</translation>
+    </message>
+    <message>
+        <source>Modello Modulo</source>
+        <translation>Modello Modulo</translation>
+    </message>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nuovo Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>NewPanel</name>
+    <message>
+        <source>Nuovo Modulo</source>
+        <translation>Nuovo Modulo</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Modulo</source>
+        <translation>Aggiornamento Modulo</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Eseguito con successo.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Errore nel salvataggio.</translation>
     </message>
 </context>
 <context>

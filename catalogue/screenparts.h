@@ -4,6 +4,11 @@
 #include <QStringList>
 
 class QComboBox;
+class QPushButton;
+class QWidget;
+
+// A button of a catalogue screen: text and a 16 x 16 icon.
+QPushButton* newScreenButton(QWidget* parent, const QString& text, const char* icon);
 
 // The display names of a brand list as the catalogue's combos offer them:
 // sorted by character code, duplicates kept; a brand without a name is an

@@ -1,6 +1,7 @@
-#include "catalogue/brandnames.h"
+#include "catalogue/screenparts.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <algorithm>
 
 QStringList sortedBrandNames(const _listBrand* list)
@@ -23,4 +24,11 @@ void insertBrandNames(QComboBox* combo, const _listBrand* list)
 _listBrand* brandOfText(_listBrand* list, const QString& shown)
 {
     return findBrandPanel(list, panelBytes(shown).constData());
+}
+
+QPushButton* newScreenButton(QWidget* parent, const QString& text, const char* icon)
+{
+    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, parent);
+    button->setIconSize(QSize(16, 16));
+    return button;
 }
