@@ -26,6 +26,10 @@ void prepareTestProcess()
     platform::setTimeScale(TimeScale);
 }
 
+SlowerTime::SlowerTime(double scale) : saved(platform::timeScale()) { platform::setTimeScale(scale); }
+
+SlowerTime::~SlowerTime() { platform::setTimeScale(saved); }
+
 FreshRoot::FreshRoot() : temporary(QDir::tempPath() + QStringLiteral("/merido-root-XXXXXX"))
 {
     valid = temporary.isValid() && sim::createInstrumentRoot(dir());

@@ -17,6 +17,19 @@ constexpr double TimeScale = 0.01;
 // instrument's screen size and DPI, fast time scale.
 void prepareTestProcess();
 
+// A slower time scale for the object's lifetime, for checks of waits that a
+// busy machine must not shift.
+class SlowerTime {
+public:
+    explicit SlowerTime(double scale = 0.05);
+    ~SlowerTime();
+    SlowerTime(const SlowerTime&) = delete;
+    SlowerTime& operator=(const SlowerTime&) = delete;
+
+private:
+    double saved;
+};
+
 // A fresh simulated instrument root, current ($MERIDO_ROOT) for its
 // lifetime.
 class FreshRoot {
