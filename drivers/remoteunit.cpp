@@ -185,11 +185,11 @@ int RemoteUnit::writeUsbPort(const char* text)
     return writeLineText(fd, text);
 }
 
-int RemoteUnit::readAtomicSerialPort(char* chunk, int* n)
+int RemoteUnit::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs)
 {
     if (fd < 0)
         return -1;
-    if (!waitForBytes(fd, REMOTE_SILENCE_MS))
+    if (!waitForBytes(fd, timeoutMs))
         return 0;
     *n = readLineChunk(fd, chunk);
     return *n;
@@ -200,13 +200,16 @@ int RemoteUnit::readSerialPort(char* reply, int* count)
     *count = 0;
     char chunk[SERIAL_CHUNK_SIZE] = {};
     int n = 0;
-    while (readAtomicSerialPort(chunk, &n) > 0) {
+    ReplyWait wait(REMOTE_SILENCE_MS);
+    while (!wait.expired() && readAtomicSerialPort(chunk, &n, wait.ms()) > 0) {
         int take = std::min(n, REMOTE_REPLY_SIZE - 1 - *count);
+        if (take < n)
+            wait.overrun();
         std::memcpy(reply + *count, chunk, static_cast<size_t>(take));
         *count += take;
     }
     reply[*count] = '\0';
-    return *count;
+    return wait.overran() ? 0 : *count;
 }
 
 int RemoteUnit::writeReadUsbPort(const char* command, char* out, int outSize, int* count)

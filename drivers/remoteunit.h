@@ -13,7 +13,8 @@ enum _remoteUnitLink : int { LINK_LOCAL = 0, LINK_SERIAL = 1, LINK_BLUETOOTH = 2
 #define REMOTE_VERSION_SIZE 64
 #define REMOTE_VALUE_SIZE 128
 #define REMOTE_COUNTS_SIZE 256
-// A reply ends when the line stays silent this long.
+// A reply ends when the line stays silent this long; one that overruns its
+// buffer counts as none, at the latest this long after the overrun.
 #define REMOTE_SILENCE_MS 2000
 
 enum RemoteCommand : int {
@@ -66,7 +67,7 @@ private:
     void sendSensPyrano();
     void remoteVersion();
     int writeUsbPort(const char* text);
-    int readAtomicSerialPort(char* chunk, int* n);
+    int readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs);
     int readSerialPort(char* reply, int* count);
     // out holds outSize bytes.
     int writeReadUsbPort(const char* command, char* out, int outSize, int* count);

@@ -5,6 +5,7 @@
 #include "platform/timescale.h"
 
 #include <QProgressDialog>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/select.h>
@@ -70,6 +71,21 @@ int readLineChunk(int fd, char* chunk)
     return static_cast<int>(got);
 }
 
+void ReplyWait::overrun()
+{
+    if (!since)
+        since = std::chrono::steady_clock::now();
+}
+
+unsigned int ReplyWait::ms() const
+{
+    if (!since)
+        return timeoutMs;
+    std::chrono::duration<double, std::milli> passed = std::chrono::steady_clock::now() - *since;
+    double left = timeoutMs - passed.count() / platform::timeScale();
+    return left > 0.0 ? static_cast<unsigned int>(std::ceil(left)) : 0;
+}
+
 int SerialPort::settingSerialPort()
 {
     const LineSettings power{B9600, CSIZE | PARENB | CRTSCTS, CS8 | CREAD | CLOCAL | PARODD, ICANON | ECHO};
@@ -97,19 +113,22 @@ int SerialPort::readSerialPort(char* reply, int replySize, int* count, int* stat
     int lineEnds = 0;
     int n = 0;
     bool arrived = false;
+    ReplyWait wait(timeoutMs);
     std::memset(chunk, 0, sizeof chunk);
-    while (readAtomicSerialPort(chunk, &n, timeoutMs) > 0) {
+    while (!wait.expired() && readAtomicSerialPort(chunk, &n, wait.ms()) > 0) {
         arrived = true;
         for (int k = 0; k < n; ++k) {
             if (*count < replySize - 1)
                 reply[(*count)++] = chunk[k];
+            else
+                wait.overrun();
             if ((chunk[k] == '\r' || chunk[k] == '\n') && progress)
                 progress->setValue(lineEnds++);
         }
         std::memset(chunk, 0, sizeof chunk);
     }
     reply[*count] = '\0';
-    if (!arrived)
+    if (!arrived || wait.overran())
         return 0;
     if (char* error = std::strstr(reply, "ERROR")) {
         ReplyScanner scanner(error, reply + *count);

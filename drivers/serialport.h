@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <optional>
 #include <termios.h>
 
 class QProgressDialog;
@@ -31,10 +33,28 @@ bool waitForBytes(int fd, unsigned int timeoutMs);
 // read's result.
 int readLineChunk(int fd, char* chunk);
 
+// The wait for the next chunk of a reply: the time-out, and once the reply
+// has overrun its buffer, what is left of one time-out from then on, so that
+// a line that never falls silent cannot hold the exchange.
+class ReplyWait {
+public:
+    explicit ReplyWait(unsigned int timeoutMs) : timeoutMs(timeoutMs) {}
+    // Bytes were dropped; the first call starts the last time-out.
+    void overrun();
+    bool overran() const { return since.has_value(); }
+    bool expired() const { return overran() && ms() == 0; }
+    // Program time, through the time scale as every wait.
+    unsigned int ms() const;
+
+private:
+    unsigned int timeoutMs;
+    std::optional<std::chrono::steady_clock::time_point> since;
+};
+
 // One exchange with the power board: write a command, collect the reply
 // until the line stays silent for the time-out, take off the closing
 // "ERROR %d\r" status line and hand back the text that follows the board's
-// echo of the command.
+// echo of the command. A reply that overruns its buffer counts as none.
 class SerialPort {
 public:
     SerialPort();
@@ -47,8 +67,8 @@ public:
     int settingSerialPort();
     int writeSerialPort(const char* text);
     int readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs);
-    // reply holds replySize (at least 1) bytes; what does not fit is read
-    // and dropped while the line is still talking.
+    // reply holds replySize (at least 1) bytes. What does not fit is read
+    // and dropped for one more time-out; then 0, as when nothing arrived.
     int readSerialPort(char* reply, int replySize, int* count, int* status, unsigned int timeoutMs,
                        QProgressDialog* progress);
     // out holds outSize bytes. A separator outside 7..14 replaces nothing.

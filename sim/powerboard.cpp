@@ -40,6 +40,7 @@ void PowerBoard::setFault(Fault value, int code, int times)
     fault = value;
     faultValue = code;
     faultTimes = times;
+    setBabble(std::chrono::microseconds(0));
 }
 
 void PowerBoard::setModule(const PvModule& value)
@@ -135,20 +136,24 @@ std::vector<PowerBoard::Row> PowerBoard::curveRows(int count) const
 void PowerBoard::onCommand(const std::string& command)
 {
     std::string reply;
+    Fault now;
+    int value;
     {
         std::lock_guard<std::mutex> guard(settings);
-        Fault now = faultTimes == 0 ? Fault::None : fault;
+        now = faultTimes == 0 ? Fault::None : fault;
+        value = faultValue;
         if (faultTimes > 0)
             --faultTimes;
         ++served;
-        reply = answer(command, now, faultValue);
+        reply = answer(command, now, value);
     }
+    setBabble(std::chrono::microseconds(now == Fault::Babble ? value : 0));
     transmit(reply);
 }
 
 std::string PowerBoard::answer(const std::string& command, Fault now, int value)
 {
-    if (now == Fault::Silence)
+    if (now == Fault::Silence || now == Fault::Babble)
         return {};
     std::vector<std::string> parts = words(command);
     std::string name = parts.empty() ? std::string() : parts[0];

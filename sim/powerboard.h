@@ -25,6 +25,7 @@ public:
         NoNumber,  // "ERROR" without a number
         FewRows,   // row commands send value rows only
         Oversize,  // a reply longer than the driver's buffers
+        Babble,    // in place of the reply a byte every value µs, without end
     };
 
     struct Row {
@@ -35,6 +36,8 @@ public:
     PowerBoard();
 
     // The fault of the next times commands (-1: every command until changed).
+    // A babble ends with the next fault set or the next command served
+    // without it.
     void setFault(Fault fault, int value = 0, int times = -1);
     void setModule(const PvModule& module);
     void setConditions(const PvConditions& conditions);

@@ -12,6 +12,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace {
+
+constexpr char BabbleByte = '~';
+constexpr std::chrono::milliseconds PollLimit(50);
+
+}  // namespace
+
 PtyPeer::PtyPeer() = default;
 
 PtyPeer::~PtyPeer()
@@ -90,6 +97,39 @@ void PtyPeer::clearReceived()
     log.clear();
 }
 
+void PtyPeer::setBabble(std::chrono::microseconds gap)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    babbleGap = gap;
+    babbleNext = std::chrono::steady_clock::now() + gap;
+}
+
+std::chrono::nanoseconds PtyPeer::babbleWait(std::chrono::nanoseconds pollLimit) const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (babbleGap.count() <= 0)
+        return pollLimit;
+    return std::clamp<std::chrono::nanoseconds>(babbleNext - std::chrono::steady_clock::now(),
+                                                std::chrono::nanoseconds(0), pollLimit);
+}
+
+// Every byte due by now goes out, so that a late round keeps the pace; the
+// lock held meanwhile lets no byte follow the babble's end.
+void PtyPeer::babbleDueBytes()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    auto now = std::chrono::steady_clock::now();
+    if (babbleGap.count() <= 0 || now < babbleNext)
+        return;
+    long due = 1 + static_cast<long>((now - babbleNext) / babbleGap);
+    babbleNext += due * babbleGap;
+    for (; due > 0; --due) {
+        pollfd p{master, POLLOUT, 0};
+        if (poll(&p, 1, 0) <= 0 || !(p.revents & POLLOUT) || ::write(master, &BabbleByte, 1) != 1)
+            return;
+    }
+}
+
 void PtyPeer::send(const std::string& bytes, size_t chunk, int gapMs)
 {
     size_t step = chunk ? chunk : bytes.size();
@@ -118,7 +158,10 @@ void PtyPeer::serve()
     char buffer[512];
     while (loop.running()) {
         pollfd p{master, POLLIN, 0};
-        int ready = poll(&p, 1, 50);
+        auto wait = babbleWait(PollLimit);
+        timespec limit{static_cast<time_t>(wait.count() / 1000000000), static_cast<long>(wait.count() % 1000000000)};
+        int ready = ppoll(&p, 1, &limit, nullptr);
+        babbleDueBytes();
         if (ready <= 0 || !(p.revents & POLLIN))
             continue;
         ssize_t n = ::read(master, buffer, sizeof buffer);

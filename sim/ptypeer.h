@@ -1,5 +1,6 @@
 #pragma once
 #include "sim/serveloop.h"
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -29,6 +30,11 @@ public:
     std::string received() const;
     void clearReceived();
 
+    // Babble: a byte every gap from now on, without end, whatever the
+    // driver writes; zero falls silent again, with no byte after the call.
+    // A byte the line has no room for is lost.
+    void setBabble(std::chrono::microseconds gap);
+
 protected:
     // Called on the serving thread with each command the driver wrote, its
     // closing CR included.
@@ -39,6 +45,9 @@ protected:
 
 private:
     void serve();
+    // Until the next babble byte is due, at most pollLimit.
+    std::chrono::nanoseconds babbleWait(std::chrono::nanoseconds pollLimit) const;
+    void babbleDueBytes();
 
     int master = -1;
     int slave = -1;  // kept open so the line survives the driver's close
@@ -47,4 +56,6 @@ private:
     mutable std::mutex lock;
     std::string log;
     std::string pending;  // bytes after the last CR, on the serving thread
+    std::chrono::microseconds babbleGap{0};
+    std::chrono::steady_clock::time_point babbleNext;
 };

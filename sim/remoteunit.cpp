@@ -32,10 +32,13 @@ void RemoteUnitPeer::setPyranometer(double k, double s, int code)
 
 void RemoteUnitPeer::setReferenceCounts(int value) { setLocked(lock, referenceCounts, value); }
 
-void RemoteUnitPeer::setAnswer(const std::string& command, Answer answer, const std::string& text, int lateMs)
+void RemoteUnitPeer::setAnswer(const std::string& command, Answer answer, const std::string& text, int time)
 {
-    std::lock_guard<std::mutex> guard(lock);
-    rules[command] = Rule{answer, text, lateMs};
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        rules[command] = Rule{answer, text, time};
+    }
+    setBabble(std::chrono::microseconds(0));
 }
 
 void RemoteUnitPeer::setAcknowledge(const std::string& text) { setLocked(lock, acknowledge, text); }
@@ -133,10 +136,11 @@ void RemoteUnitPeer::onCommand(const std::string& withCr)
             rule = every->second;
         out = rule.answer == Answer::Text ? rule.text : reply(command, rule.answer == Answer::Dashes);
     }
-    if (rule.answer == Answer::Silent)
+    setBabble(std::chrono::microseconds(rule.answer == Answer::Babble ? rule.time : 0));
+    if (rule.answer == Answer::Silent || rule.answer == Answer::Babble)
         return;
     if (rule.answer == Answer::Late)
-        std::this_thread::sleep_for(std::chrono::milliseconds(rule.lateMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(rule.time));
     send(out);
 }
 

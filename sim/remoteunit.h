@@ -22,8 +22,9 @@ public:
         Normal,
         Silent,  // no byte at all
         Dashes,  // "--" in place of the value
-        Late,    // the normal answer after lateMs
+        Late,    // the normal answer after time ms
         Text,    // exactly the given text
+        Babble,  // in place of the answer a byte every time µs, without end
     };
     struct Command {
         std::string text;  // without its CR
@@ -43,8 +44,10 @@ public:
     void setPyranometer(double scale, double sensitivity, int gainCode);
     void setReferenceCounts(int counts);
     // How the command name ("IRR", "ADCREF", "VERSION", ...; "*" every
-    // command without an answer of its own) is answered from now on.
-    void setAnswer(const std::string& command, Answer answer, const std::string& text = {}, int lateMs = 0);
+    // command without an answer of its own) is answered from now on; time
+    // is the delay of Late in ms and the gap of Babble in µs. A babble ends
+    // with the next rule set or the next command answered otherwise.
+    void setAnswer(const std::string& command, Answer answer, const std::string& text = {}, int time = 0);
     void setAcknowledge(const std::string& text);
 
     std::vector<Command> commands() const;
@@ -60,7 +63,7 @@ private:
     struct Rule {
         Answer answer = Answer::Normal;
         std::string text;
-        int lateMs = 0;
+        int time = 0;
     };
     std::string reply(const std::string& command, bool dashes);
     std::string line(const char* before, double number, int decimals, const char* after, bool dashes) const;

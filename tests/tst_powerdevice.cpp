@@ -390,6 +390,45 @@ private slots:
         QCOMPARE(t, 31.5f);
     }
 
+    void babblingBoardEndsTheExchange_data()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("heat sink, 1 s") << Call([](PowerDevice& d, QProgressDialog*) {
+            float t = 12.0f;
+            int s = d.acquireTempHSink(&t);
+            return QString("%1 %2").arg(s).arg(double(t));
+        }) << 1000;
+        QTest::newRow("sweep, 10 s") << Call([](PowerDevice& d, QProgressDialog*) {
+            _raw_ramp_iv raw;
+            std::memset(&raw, 0x55, sizeof raw);
+            int s = d.acquireQuintor(&raw, nullptr);
+            return QString("%1 %2").arg(s).arg(allZero(&raw, sizeof raw) ? "0" : "x");
+        }) << 10000;
+    }
+    void babblingBoardEndsTheExchange()
+    {
+        // A babble never leaves the line silent for a time-out; once the
+        // reply buffer is full, one more time-out ends the command.
+        QFETCH(Call, call);
+        QFETCH(int, timeoutMs);
+        testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
+        const qint64 fill = SERIAL_REPLY_SIZE * testkit::BabbleGap.count() / 1000;
+        const qint64 bound = fill + platform::scaledMs(timeoutMs) + platform::scaledMs(20000);
+        board->setFault(Fault::Babble, int(testkit::BabbleGap.count()));
+        PowerDevice device;
+        QString got;
+        qint64 elapsed = testkit::timedCall(
+            2 * bound, [this] { board->setFault(Fault::None); }, [&] { got = call(device, nullptr); });
+        QCOMPARE(got, QString("-1 0"));
+        QVERIFY2(elapsed < bound, qPrintable(QString("%1 ms, bound %2 ms").arg(elapsed).arg(bound)));
+        // Quiet again, the board is heard as before.
+        board->setFault(Fault::None);
+        float t = 0;
+        QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
+        QCOMPARE(t, 31.5f);
+    }
+
     void sweepFewRowsAndChunks()
     {
         PowerDevice device;

@@ -47,10 +47,6 @@ void configure(float sensitivity, const char* mac = "00:00:00:00:00:00")
 
 int ms(int realMs) { return platform::scaledMs(realMs); }
 
-// A slower time scale for the checks of waits, so that a busy machine does
-// not shift them.
-constexpr double SlowerTime = 0.05;
-
 }  // namespace
 
 class TestRemoteUnit : public QObject {
@@ -147,7 +143,7 @@ private slots:
         peer->setAnswer("VERSION", Answer(answer));
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         peer->clearCommands();
-        testkit::ScopedTimeScale slower(SlowerTime);
+        testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(unit.connect(), 1);
@@ -227,8 +223,11 @@ private slots:
         QTest::newRow("2: IRR 0") << SecondDialect << irr << "IRR" << text << "IRR = 0 W/m2\r\n" << true << 0.0;
         QTest::newRow("2: IRR value beyond the reply buffer")
             << SecondDialect << irr << "IRR" << text << "IRR" + QString(130, ' ') + "= 5 W/m2\r\n" << false << 0.0;
+        QTest::newRow("2: IRR reply that fills the collecting buffer")
+            << SecondDialect << irr << "IRR" << text << "IRR = 5 W/m2 " + QString(REMOTE_REPLY_SIZE - 16, 'x') + "\r\n"
+            << true << 5.0;
         QTest::newRow("2: IRR reply longer than the collecting buffer")
-            << SecondDialect << irr << "IRR" << text << "IRR = 5 W/m2 " + QString(1500, 'x') + "\r\n" << true << 5.0;
+            << SecondDialect << irr << "IRR" << text << "IRR = 5 W/m2 " + QString(1500, 'x') + "\r\n" << false << 0.0;
         QTest::newRow("2: TEMPCELL dashes") << SecondDialect << cell << "TEMPCELL" << dashes << "" << false << 0.0;
         QTest::newRow("2: TEMPCELL silent") << SecondDialect << cell << "TEMPCELL" << silent << "" << false << 0.0;
         QTest::newRow("2: TEMPENV below -10") << SecondDialect << env << "TEMPENV" << text
@@ -288,12 +287,46 @@ private slots:
         QVERIFY(valid);
     }
 
+    void babblingUnitEndsTheReading_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("second dialect") << SecondDialect << "IRR";
+        QTest::newRow("first dialect") << FirstDialect << "ADCPIRANO";
+    }
+    void babblingUnitEndsTheReading()
+    {
+        // A babble never leaves the line silent for 2 s; once the reply
+        // buffer is full, one more silence time ends the reading.
+        QFETCH(QString, version);
+        QFETCH(QString, command);
+        startPeer("/dev/ttyUSB0", version.toLatin1().constData());
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        const std::string name = command.toStdString();
+        testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
+        const qint64 fill = REMOTE_REPLY_SIZE * testkit::BabbleGap.count() / 1000;
+        const qint64 bound = fill + ms(REMOTE_SILENCE_MS) + ms(20000);
+        peer->setAnswer(name, Answer::Babble, {}, int(testkit::BabbleGap.count()));
+        char valid = 2;
+        float got = -1.0f;
+        qint64 elapsed = testkit::timedCall(
+            2 * bound, [&] { peer->setAnswer(name, Answer::Normal); }, [&] { got = unit.getPirano(&valid); });
+        QCOMPARE(got, 0.0f);
+        QVERIFY(!valid);
+        QVERIFY2(elapsed < bound, qPrintable(QString("%1 ms, bound %2 ms").arg(elapsed).arg(bound)));
+        // Quiet again, the unit is heard as before.
+        peer->setAnswer(name, Answer::Normal);
+        QVERIFY(std::fabs(unit.getPirano(&valid) - 850.0f) < 0.1f);
+        QVERIFY(valid);
+    }
+
     void answersAfterShortGapsStayOneReply()
     {
         startPeer("/dev/ttyUSB0", SecondDialect);
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         QCOMPARE(unit.connect(), 1);
-        testkit::ScopedTimeScale slower(SlowerTime);
+        testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
         peer->setAnswer("IRR", Answer::Late, {}, ms(2000) / 4);
         char valid = 0;
         QCOMPARE(unit.getPirano(&valid), 850.0f);

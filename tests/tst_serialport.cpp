@@ -208,36 +208,64 @@ private slots:
 
     void oversizeReplyIsDroppedNotSpilled()
     {
+        // Once the reply has filled its buffer, one more time-out ends the
+        // exchange with no reply, whether the flood has ended or not.
         SerialPort port;
         std::string flood(3 * SERIAL_REPLY_SIZE, 'z');
         for (size_t k = 100; k < flood.size(); k += 100)
             flood[k] = '\r';
         peer->script("$" + flood + "ERROR 0\r", 4096, 1);
         Exchange e = exchange(port, "big\r", '\n', 20000);
-        QCOMPARE(e.result, 1);
-        QCOMPARE(e.status, -1);  // the status line lay beyond the buffer
-        QCOMPARE(e.out.size(), SERIAL_REPLY_SIZE - 1 - 4);
-        QCOMPARE(e.out, QByteArray::fromStdString(flood.substr(0, SERIAL_REPLY_SIZE - 5)).replace('\r', '\n'));
+        QCOMPARE(e.result, -1);
+        QCOMPARE(e.status, -1);
+        QCOMPARE(e.out, QByteArray(20000 + 15, '#'));
+        QVERIFY(e.elapsedMs >= platform::scaledMs(1000));
+        QVERIFY(e.elapsedMs < 10 * platform::scaledMs(1000));
 
+        // What is left of the flood goes by before the next command.
+        char chunk[SERIAL_CHUNK_SIZE];
+        int n = 0;
+        while (port.readAtomicSerialPort(chunk, &n, 1000) > 0) {
+        }
         peer->script("$ok\rERROR 0\r");
         Exchange next = exchange(port, "small\r");
         QCOMPARE(next.status, 0);
         QCOMPARE(next.out, QByteArray("ok\n"));
     }
 
+    void readerKeepsToItsBuffer_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("status");
+        QTest::newRow("fills it") << QByteArray("$012") << 6 << 1 << QByteArray("r\r012") << -1;
+        QTest::newRow("one byte beyond") << QByteArray("$0123") << 6 << 0 << QByteArray("r\r012") << -1;
+        QTest::newRow("status beyond") << QByteArray("$0123456789ERROR 5\r") << 6 << 0 << QByteArray("r\r012") << -1;
+        QTest::newRow("status within, then more") << QByteArray("$ERROR 5\rxyz") << 12 << 0
+                                                  << QByteArray("r\rERROR 5\rx") << -1;
+        QTest::newRow("status within, then silence") << QByteArray("$ERROR 5\rx") << 12 << 1 << QByteArray("r\r")
+                                                     << 5;
+    }
     void readerKeepsToItsBuffer()
     {
+        QFETCH(QByteArray, script);
+        QFETCH(int, size);
+        QFETCH(int, result);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, status);
         SerialPort port;
-        peer->script("$0123456789ERROR 5\r");
+        peer->script(script.toStdString());
         QCOMPARE(port.writeSerialPort("r\r"), 2);
-        char reply[8];
-        std::memset(reply, '#', sizeof reply);
-        int count = -5, status = 0;
-        QCOMPARE(port.readSerialPort(reply, 6, &count, &status, 1000, nullptr), 1);
-        QCOMPARE(QByteArray(reply), QByteArray("r\r012"));
-        QCOMPARE(count, 5);
-        QCOMPARE(status, -1);
-        QCOMPARE(reply[6], '#');
+        char collected[16];
+        std::memset(collected, '#', sizeof collected);
+        int count = -5, parsed = 0;
+        QCOMPARE(port.readSerialPort(collected, size, &count, &parsed, 1000, nullptr), result);
+        QCOMPARE(QByteArray(collected), reply);
+        QCOMPARE(count, reply.size());
+        QCOMPARE(parsed, status);
+        QCOMPARE(collected[size], '#');
     }
 
     void progressCountsLineEnds()

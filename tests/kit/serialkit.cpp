@@ -1,12 +1,53 @@
 #include "tests/kit/serialkit.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTest>
 #include <QProgressDialog>
+#include <condition_variable>
+#include <thread>
 
 namespace testkit {
+namespace {
+
+// Runs action on a thread of its own once delay has passed, unless the
+// object ends first.
+class Watchdog {
+public:
+    Watchdog(std::chrono::milliseconds delay, std::function<void()> action);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex lock;
+    std::condition_variable wake;
+    bool ending = false;
+    std::thread worker;
+};
+
+Watchdog::Watchdog(std::chrono::milliseconds delay, std::function<void()> action)
+{
+    worker = std::thread([this, delay, action = std::move(action)] {
+        std::unique_lock<std::mutex> guard(lock);
+        if (!wake.wait_for(guard, delay, [this] { return ending; }))
+            action();
+    });
+}
+
+Watchdog::~Watchdog()
+{
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        ending = true;
+    }
+    wake.notify_all();
+    worker.join();
+}
+
+}  // namespace
 
 void ScriptPeer::script(const std::string& text, size_t bytes, int gap)
 {
@@ -62,6 +103,15 @@ bool SimServer::stop()
     delete server;
     server = nullptr;
     return ended;
+}
+
+qint64 timedCall(qint64 limitMs, const std::function<void()>& stop, const std::function<void()>& call)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Watchdog watchdog(std::chrono::milliseconds(limitMs), stop);
+    call();
+    return clock.elapsed();
 }
 
 ProgressProbe::ProgressProbe(QProgressDialog* dialog)

@@ -3,6 +3,8 @@
 
 #include <QList>
 #include <QObject>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -45,6 +47,14 @@ public:
 private:
     QProcess* server = nullptr;
 };
+
+// How long call took, in ms; should it outlast limit, stop runs on a
+// thread of its own to free it.
+qint64 timedCall(qint64 limitMs, const std::function<void()>& stop, const std::function<void()>& call);
+
+// A babbling peer's gap between bytes, far below every time-out of the
+// drivers at the suite's time scales.
+constexpr std::chrono::microseconds BabbleGap{200};
 
 // The values a progress dialog's bar takes, in order.
 class ProgressProbe : public QObject {

@@ -41,7 +41,9 @@ private:
 };
 
 // The time scale scale while the object lives; the earlier one comes back
-// after.
+// after. SlowerTimeScale serves checks of waits that a busy machine must not
+// shift.
+constexpr double SlowerTimeScale = 0.05;
 class ScopedTimeScale {
 public:
     explicit ScopedTimeScale(double scale);
