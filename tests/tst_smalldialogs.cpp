@@ -69,6 +69,8 @@ private slots:
         DialogBrightness dialog(nullptr, 40);
         bool sent = false;
         int result = execWith(dialog, [&] {
+            // Focus counts only once the dialog is the active window.
+            QApplication::setActiveWindow(&dialog);
             dialog.okButton->setFocus();
             sent = screentest::pressKey(Qt::Key(key), &dialog);
         });
