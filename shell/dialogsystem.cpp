@@ -131,14 +131,20 @@ void DialogSystem::buildRows()
         {tr("Luminosità"), brightnessButton},
         {tr("Memoria occupata"), memoryLabel},
     };
+    // The two entries carry their unit in the same cell.
+    const std::pair<QWidget*, QString> units[] = {{pyranoEdit, QStringLiteral("mV/(kW/m²)")},
+                                                  {irrMinEdit, QStringLiteral("W/m² ")}};
     int row = 0;
     for (const auto& [label, control] : table) {
         grid->addWidget(new QLabel(label, rows), row, 0);
-        grid->addWidget(control, row, 1, row == 14 ? Qt::AlignHCenter : Qt::Alignment());
+        auto* cell = new QHBoxLayout;
+        cell->addWidget(control, 0, row == 14 ? Qt::AlignHCenter : Qt::Alignment());
+        for (const auto& [edit, unit] : units)
+            if (edit == control)
+                cell->addWidget(new QLabel(unit, rows));
+        grid->addLayout(cell, row, 1);
         ++row;
     }
-    grid->addWidget(new QLabel(QStringLiteral("mV/(kW/m²)"), rows), 7, 2);
-    grid->addWidget(new QLabel(QStringLiteral("W/m² "), rows), 8, 2);
     scrollArea->setWidget(rows);
 
     // Connected once the current items stand: building runs no slot.
