@@ -473,6 +473,49 @@ private slots:
             QVERIFY(QString::fromStdString(sim::programLog()).contains("/bin/date -s +"));
     }
 
+    // Return on a combo box runs its slot with the current item.
+    void returnOnCombos()
+    {
+        testkit::FreshRoot root;
+        auto screen = openScreen(savedConfig([](_configParam& c) {
+            c.tclock = CLOCK_TIME;
+            c.tprobe = 3;
+            c.utemp = 20;
+            c.remote = 1;
+        }));
+        DialogSystem* s = screen.get();
+        QCOMPARE(s->infoBar->config.tclock, int(CLOCK_DATE_TIME));
+        s->clockCombo->setFocus();
+        QVERIFY(screentest::pressKey(Qt::Key_Return, s));
+        QTRY_COMPARE(s->infoBar->config.tclock, int(CLOCK_TIME));
+
+        auto keyboard = screentest::answerNextKeyboard("33");
+        s->probeCombo->setFocus();
+        QVERIFY(screentest::pressKey(Qt::Key_Return, s));
+        QTRY_VERIFY(keyboard->shown);
+        QTRY_COMPARE(s->config.utemp, 33.0f);
+        QCOMPARE(s->userTempButton->text(), QString("33.00 °C"));
+
+        // The offscreen platform gives no window the activation back.
+        QApplication::setActiveWindow(s);
+        s->remoteCombo->setFocus();
+        QVERIFY(s->remoteCombo->hasFocus());
+        s->remoteCombo->blockSignals(true);
+        s->remoteCombo->setCurrentIndex(2);
+        s->remoteCombo->blockSignals(false);
+        QVERIFY(!s->blueMacButton->isEnabled());
+        QVERIFY(screentest::pressKey(Qt::Key_Return, s));
+        QTRY_VERIFY(s->blueMacButton->isEnabled());
+        QCOMPARE(s->config.remote, 2);
+
+        s->languageCombo->setFocus();
+        s->languageCombo->blockSignals(true);
+        s->languageCombo->setCurrentIndex(LANG_ES);
+        s->languageCombo->blockSignals(false);
+        QVERIFY(screentest::pressKey(Qt::Key_Return, s));
+        QTRY_COMPARE(s->config.lang, int(LANG_ES));
+    }
+
     // Every edited value reaches the file through the main window; the
     // language and the remote-unit configuration follow.
     void appliedThroughTheMainWindow()
