@@ -1,5 +1,5 @@
 // Draws the pictures of the resource tree that are ours: the main-menu,
-// status-bar, keyboard and button icons, the splash picture and the wiring
+// status-bar, keyboard, button and flag icons, the splash picture and the wiring
 // diagrams. Not part of the build; run
 //   cmake --build build --target merido-pictures && build/image/merido-pictures .
 // from the source tree to draw them again.
@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -299,6 +301,57 @@ void buttonIcons()
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawPolygon(QPolygonF{QPointF(13, 1), QPointF(21, 6.5), QPointF(13, 12)});
+    });
+}
+
+// Stripes of equal share, or of the given shares, across or down a flag.
+void stripes(QPainter& p, QSize size, bool vertical, const std::vector<std::pair<QColor, double>>& bands)
+{
+    double total = 0;
+    for (const auto& band : bands)
+        total += band.second;
+    const double length = vertical ? size.width() : size.height();
+    double at = 0;
+    p.setPen(Qt::NoPen);
+    for (const auto& [colour, share] : bands) {
+        const double step = length * share / total;
+        p.setBrush(colour);
+        p.drawRect(vertical ? QRectF(at, 0, step, size.height()) : QRectF(0, at, size.width(), step));
+        at += step;
+    }
+}
+
+void flagIcons()
+{
+    const QSize size(24, 16);
+    const QColor white(250, 250, 250);
+    auto flag = [&](const char* name, bool vertical, std::vector<std::pair<QColor, double>> bands) {
+        save(name, size, [&](QPainter& p) { stripes(p, size, vertical, bands); });
+    };
+    flag("flag-italy.png", true, {{QColor(0, 140, 69), 1}, {white, 1}, {QColor(205, 33, 42), 1}});
+    flag("flag-france.png", true, {{QColor(0, 35, 149), 1}, {white, 1}, {QColor(237, 41, 57), 1}});
+    flag("flag-germany.png", false, {{QColor(20, 20, 20), 1}, {QColor(221, 0, 0), 1}, {QColor(255, 206, 0), 1}});
+    flag("flag-spain.png", false, {{QColor(170, 21, 27), 1}, {QColor(241, 191, 0), 2}, {QColor(170, 21, 27), 1}});
+    save("flag-england.png", size, [&](QPainter& p) {
+        stripes(p, size, true, {{white, 1}});
+        p.setBrush(QColor(206, 17, 36));
+        p.drawRect(QRectF(10, 0, 4, 16));
+        p.drawRect(QRectF(0, 6, 24, 4));
+    });
+}
+
+// The confirmation of the date and time: a clock face with a tick.
+void confirmIcon()
+{
+    save("confirm.png", QSize(32, 32), [](QPainter& p) {
+        p.setPen(QPen(Ink, 2));
+        p.setBrush(QColor(235, 240, 245));
+        p.drawEllipse(QPointF(14, 14), 12, 12);
+        p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(14, 14), QPointF(14, 6));
+        p.drawLine(QPointF(14, 14), QPointF(20, 14));
+        p.setPen(QPen(QColor(30, 150, 40), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{QPointF(16, 24), QPointF(21, 29), QPointF(30, 17)});
     });
 }
 
@@ -676,6 +729,8 @@ int main(int argc, char** argv)
     drawIcons();
     buttonIcons();
     catalogueIcons();
+    confirmIcon();
+    flagIcons();
     drawKeyIcons();
     drawLinkIcons();
     target = source;

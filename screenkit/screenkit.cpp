@@ -97,10 +97,15 @@ void showInvalidNumber(QWidget* screen, const QString& title, const QString& ent
 
 bool runKeyboard(QWidget* screen, const EntryField& field, QString* entered)
 {
+    return runKeyboard(screen, field.title, field.edit->text(), field.keypad, entered);
+}
+
+bool runKeyboard(QWidget* screen, const QString& title, const QString& text, bool keypad, QString* entered)
+{
     std::unique_ptr<EmbKeyboard> keyboard(new EmbKeyboard(screen, QString(), QString()));
-    keyboard->setWindowTitle(field.title);
-    keyboard->setInitString(field.edit->text());
-    if (field.keypad)
+    keyboard->setWindowTitle(title);
+    keyboard->setInitString(text);
+    if (keypad)
         keyboard->toKeyPad();
     if (keyboard->exec() != QDialog::Accepted)
         return false;

@@ -59,6 +59,8 @@ struct EntryField {
 // the field's text, on the keypad for numbers. True, with the entered text,
 // when the keyboard was accepted.
 bool runKeyboard(QWidget* screen, const EntryField& field, QString* entered);
+// The same for a value that no line edit shows: preloaded with text.
+bool runKeyboard(QWidget* screen, const QString& title, const QString& text, bool keypad, QString* entered);
 
 // Return: the action of each control that has the focus when its turn
 // comes, tested in the order of the table.

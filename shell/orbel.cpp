@@ -12,6 +12,7 @@
 #include "platform/timescale.h"
 #include "screenkit/infobar.h"
 #include "screenkit/screenkit.h"
+#include "shell/dialogsystem.h"
 #include "shell/translator.h"
 
 #include <QGridLayout>
@@ -145,8 +146,14 @@ void Orbel::applySettings(const _configParam& edited)
     infoBar->chooseDisplayClock(static_cast<_displayClock>(config.tclock));
 }
 
-// The settings screen is a later addition; applySettings is its path.
-void Orbel::goToSystemDialog() {}
+void Orbel::goToSystemDialog()
+{
+    auto* dialog = new DialogSystem(&config, this);
+    if (dialog->exec() == QDialog::Accepted)
+        applySettings(dialog->config);
+    delete dialog;
+}
+
 void Orbel::goToPanelIV()
 {
     if (!DialogCollegamenti::confirmWiring(this, MEA_PANEL))

@@ -103,7 +103,7 @@ void storeValue(_configParam* cfg, const char* tag, const char* value)
     } else if (std::strcmp(tag, "BLUEMAC") == 0) {
         storeText(cfg->bluemac, sizeof cfg->bluemac, 17, value, "00:00:00:00:00:00");
     } else if (std::strcmp(tag, "BLUENAME") == 0) {
-        storeText(cfg->bluename, sizeof cfg->bluename, 59, value, "MERIDO");
+        storeText(cfg->bluename, sizeof cfg->bluename, 60, value, "MERIDO");
     } else if (std::strcmp(tag, "ADCI") == 0) {
         float x = tagFloat(value);
         cfg->adci0 = x;

@@ -234,7 +234,13 @@ float get_use_space_percentage(const char* path)
     struct statvfs fs;
     if (!path || statvfs(platform::rootedPath(std::string(path)).c_str(), &fs) != 0)
         return 0.0f;
-    if (fs.f_blocks == 0 || fs.f_bfree == 0)
+    return usedSharePercent(fs.f_blocks, fs.f_bfree);
+}
+
+float usedSharePercent(unsigned long long totalBlocks, unsigned long long freeBlocks)
+{
+    // A full disk is 100 %; a file system without blocks is 0.
+    if (totalBlocks == 0 || freeBlocks > totalBlocks)
         return 0.0f;
-    return static_cast<float>(fs.f_blocks - fs.f_bfree) / static_cast<float>(fs.f_blocks) * 100.0f;
+    return static_cast<float>(totalBlocks - freeBlocks) / static_cast<float>(totalBlocks) * 100.0f;
 }

@@ -31,6 +31,8 @@ int existDir(const char* path, const char* name);
 int existFile(const char* name);
 int myUnlink(const char* path);
 float get_use_space_percentage(const char* path);
+// The used share of totalBlocks in percent; 0 for no blocks.
+float usedSharePercent(unsigned long long totalBlocks, unsigned long long freeBlocks);
 
 // A file name that stays inside its directory: not empty, no '/', not "."
 // or "..". Names read from file content are used only when they are bare.

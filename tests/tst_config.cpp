@@ -145,7 +145,8 @@ private slots:
         QTest::newRow("mac 17") << QByteArray("bluemac = 01:23:45:67:89:AB\n") << "bluemac" << "01:23:45:67:89:AB";
         QTest::newRow("mac 18") << QByteArray("bluemac = 01:23:45:67:89:ABC\n") << "bluemac" << "00:00:00:00:00:00";
         QTest::newRow("name 59") << "bluename = " + QByteArray(59, 'n') + "\n" << "bluename" << QString(59, 'n');
-        QTest::newRow("name 60") << "bluename = " + QByteArray(60, 'n') + "\n" << "bluename" << "MERIDO";
+        QTest::newRow("name 60") << "bluename = " + QByteArray(60, 'n') + "\n" << "bluename" << QString(60, 'n');
+        QTest::newRow("name 61") << "bluename = " + QByteArray(61, 'n') + "\n" << "bluename" << "MERIDO";
         QTest::newRow("unknown key") << QByteArray("colour = red\n") << "bright" << "100";
     }
     void readRules()

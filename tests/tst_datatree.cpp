@@ -159,6 +159,24 @@ private slots:
         QCOMPARE(get_use_space_percentage("/no/such/dir"), 0.0f);
     }
 
+    void usedShare_data()
+    {
+        QTest::addColumn<qulonglong>("total");
+        QTest::addColumn<qulonglong>("free");
+        QTest::addColumn<float>("used");
+        QTest::newRow("full") << qulonglong(1000) << qulonglong(0) << 100.0f;
+        QTest::newRow("quarter free") << qulonglong(1000) << qulonglong(250) << 75.0f;
+        QTest::newRow("empty") << qulonglong(1000) << qulonglong(1000) << 0.0f;
+        QTest::newRow("no blocks") << qulonglong(0) << qulonglong(0) << 0.0f;
+    }
+    void usedShare()
+    {
+        QFETCH(qulonglong, total);
+        QFETCH(qulonglong, free);
+        QFETCH(float, used);
+        QCOMPARE(usedSharePercent(total, free), used);
+    }
+
     void bareNames_data()
     {
         QTest::addColumn<QString>("name");

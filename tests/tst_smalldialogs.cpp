@@ -27,6 +27,7 @@ QStringList backlightLog()
 int execWith(QDialog& dialog, const std::function<void()>& act)
 {
     QTimer::singleShot(0, &dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
         if (QTest::qWaitForWindowActive(&dialog))
             act();
         if (dialog.isVisible())

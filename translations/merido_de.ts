@@ -390,6 +390,193 @@
     </message>
 </context>
 <context>
+    <name>DialogSystem</name>
+    <message>
+        <source>Impostazione MERIDO</source>
+        <translation>MERIDO-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Conferma data e ora</source>
+        <translation>Datum und Zeit bestätigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Data/Ora</source>
+        <translation>Datum/Zeit</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>Auto (EN 60904-5)</source>
+        <translation>Auto (EN 60904-5)</translation>
+    </message>
+    <message>
+        <source>Manuale</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Rs-232 Serial Adapter</source>
+        <translation>RS-232-Seriell-Adapter</translation>
+    </message>
+    <message>
+        <source>Bluetooth Adapter</source>
+        <translation>Bluetooth-Adapter</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Inglese</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Francese</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Tedesco</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Spagnolo</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Numero Seriale</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Versione SW</source>
+        <translation>SW-Version</translation>
+    </message>
+    <message>
+        <source>Versione Power</source>
+        <translation>Power-Version</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Imposta data e ora</source>
+        <translation>Datum und Zeit</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Sens. Pyra</source>
+        <translation>Pyra-Empf.</translation>
+    </message>
+    <message>
+        <source>Irraggiamento Minimo</source>
+        <translation>Min. Einstrahlung</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Ferneinheit</translation>
+    </message>
+    <message>
+        <source>Bluetooth Address (MAC)</source>
+        <translation>Bluetooth-Adresse (MAC)</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Luminosità</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Memoria occupata</source>
+        <translation>Belegter Speicher</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro mV/(kW/m²)</source>
+        <translation>Pyranometer-Empf. mV/(kW/m²)</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro</source>
+        <translation>Pyranometer-Empf.</translation>
+    </message>
+    <message>
+        <source>Bluetooh MAC (formato AA:BB:CC:DD:EE:FF)</source>
+        <translation>Bluetooth-MAC (Format AA:BB:CC:DD:EE:FF)</translation>
+    </message>
+    <message>
+        <source>MAC deve essere formato da 48 bit.</source>
+        <translation>Die MAC muss aus 48 Bit bestehen.</translation>
+    </message>
+    <message>
+        <source>Bluetooth MAC</source>
+        <translation>Bluetooth-MAC</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo Remoto</source>
+        <translation>Name des Ferngeräts</translation>
+    </message>
+    <message>
+        <source>Il nome non può essere nullo.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo.</source>
+        <translation>Name zu lang.</translation>
+    </message>
+    <message>
+        <source>Carattere non ammesso nel nome.</source>
+        <translation>Unzulässiges Zeichen im Namen.</translation>
+    </message>
+    <message>
+        <source>Bluetooth Nome Dispositivo Remoto</source>
+        <translation>Bluetooth Name des Ferngeräts</translation>
+    </message>
+    <message>
+        <source>Temperatura Manuale (°C)</source>
+        <translation>Manuelle Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Ungültige Zahl.</translation>
+    </message>
+    <message>
+        <source>Temperatura manuale</source>
+        <translation>Manuelle Temperatur</translation>
+    </message>
+</context>
+<context>
     <name>DialogViewRs</name>
     <message>
         <source>OK</source>

@@ -390,6 +390,193 @@
     </message>
 </context>
 <context>
+    <name>DialogSystem</name>
+    <message>
+        <source>Impostazione MERIDO</source>
+        <translation>MERIDO Settings</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Conferma data e ora</source>
+        <translation>Confirm date and time</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Data/Ora</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Auto (EN 60904-5)</source>
+        <translation>Auto (EN 60904-5)</translation>
+    </message>
+    <message>
+        <source>Manuale</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Rs-232 Serial Adapter</source>
+        <translation>RS-232 Serial Adapter</translation>
+    </message>
+    <message>
+        <source>Bluetooth Adapter</source>
+        <translation>Bluetooth Adapter</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Inglese</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Francese</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Tedesco</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Spagnolo</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Numero Seriale</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Versione SW</source>
+        <translation>SW Version</translation>
+    </message>
+    <message>
+        <source>Versione Power</source>
+        <translation>Power Version</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Imposta data e ora</source>
+        <translation>Set date and time</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Sens. Pyra</source>
+        <translation>Pyra Sens.</translation>
+    </message>
+    <message>
+        <source>Irraggiamento Minimo</source>
+        <translation>Minimum Irradiance</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Remote Unit</translation>
+    </message>
+    <message>
+        <source>Bluetooth Address (MAC)</source>
+        <translation>Bluetooth Address (MAC)</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo</source>
+        <translation>Device Name</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Luminosità</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Memoria occupata</source>
+        <translation>Memory used</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro mV/(kW/m²)</source>
+        <translation>Pyranometer Sens. mV/(kW/m²)</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro</source>
+        <translation>Pyranometer Sens.</translation>
+    </message>
+    <message>
+        <source>Bluetooh MAC (formato AA:BB:CC:DD:EE:FF)</source>
+        <translation>Bluetooth MAC (format AA:BB:CC:DD:EE:FF)</translation>
+    </message>
+    <message>
+        <source>MAC deve essere formato da 48 bit.</source>
+        <translation>The MAC must be made of 48 bits.</translation>
+    </message>
+    <message>
+        <source>Bluetooth MAC</source>
+        <translation>Bluetooth MAC</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo Remoto</source>
+        <translation>Remote Device Name</translation>
+    </message>
+    <message>
+        <source>Il nome non può essere nullo.</source>
+        <translation>The name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo.</source>
+        <translation>Name too long.</translation>
+    </message>
+    <message>
+        <source>Carattere non ammesso nel nome.</source>
+        <translation>Character not allowed in the name.</translation>
+    </message>
+    <message>
+        <source>Bluetooth Nome Dispositivo Remoto</source>
+        <translation>Bluetooth Remote Device Name</translation>
+    </message>
+    <message>
+        <source>Temperatura Manuale (°C)</source>
+        <translation>Manual Temperature (°C)</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Invalid number.</translation>
+    </message>
+    <message>
+        <source>Temperatura manuale</source>
+        <translation>Manual temperature</translation>
+    </message>
+</context>
+<context>
     <name>DialogViewRs</name>
     <message>
         <source>OK</source>

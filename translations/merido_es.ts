@@ -390,6 +390,193 @@
     </message>
 </context>
 <context>
+    <name>DialogSystem</name>
+    <message>
+        <source>Impostazione MERIDO</source>
+        <translation>Configuración MERIDO</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Conferma data e ora</source>
+        <translation>Confirmar fecha y hora</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Data/Ora</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Auto (EN 60904-5)</source>
+        <translation>Auto (EN 60904-5)</translation>
+    </message>
+    <message>
+        <source>Manuale</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Rs-232 Serial Adapter</source>
+        <translation>Adaptador serie RS-232</translation>
+    </message>
+    <message>
+        <source>Bluetooth Adapter</source>
+        <translation>Adaptador Bluetooth</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Inglese</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Francese</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Tedesco</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Spagnolo</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Numero Seriale</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Versione SW</source>
+        <translation>Versión SW</translation>
+    </message>
+    <message>
+        <source>Versione Power</source>
+        <translation>Versión Power</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Imposta data e ora</source>
+        <translation>Fijar fecha y hora</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Sens. Pyra</source>
+        <translation>Sens. Pira</translation>
+    </message>
+    <message>
+        <source>Irraggiamento Minimo</source>
+        <translation>Irradiancia mínima</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unidad remota</translation>
+    </message>
+    <message>
+        <source>Bluetooth Address (MAC)</source>
+        <translation>Dirección Bluetooth (MAC)</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo</source>
+        <translation>Nombre dispositivo</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Luminosità</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Memoria occupata</source>
+        <translation>Memoria ocupada</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro mV/(kW/m²)</source>
+        <translation>Sens. piranómetro mV/(kW/m²)</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro</source>
+        <translation>Sens. piranómetro</translation>
+    </message>
+    <message>
+        <source>Bluetooh MAC (formato AA:BB:CC:DD:EE:FF)</source>
+        <translation>MAC Bluetooth (formato AA:BB:CC:DD:EE:FF)</translation>
+    </message>
+    <message>
+        <source>MAC deve essere formato da 48 bit.</source>
+        <translation>La MAC debe tener 48 bits.</translation>
+    </message>
+    <message>
+        <source>Bluetooth MAC</source>
+        <translation>MAC Bluetooth</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo Remoto</source>
+        <translation>Nombre del dispositivo remoto</translation>
+    </message>
+    <message>
+        <source>Il nome non può essere nullo.</source>
+        <translation>El nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo.</source>
+        <translation>Nombre demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Carattere non ammesso nel nome.</source>
+        <translation>Carácter no admitido en el nombre.</translation>
+    </message>
+    <message>
+        <source>Bluetooth Nome Dispositivo Remoto</source>
+        <translation>Bluetooth nombre del dispositivo remoto</translation>
+    </message>
+    <message>
+        <source>Temperatura Manuale (°C)</source>
+        <translation>Temperatura manual (°C)</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Número no válido.</translation>
+    </message>
+    <message>
+        <source>Temperatura manuale</source>
+        <translation>Temperatura manual</translation>
+    </message>
+</context>
+<context>
     <name>DialogViewRs</name>
     <message>
         <source>OK</source>

@@ -390,6 +390,193 @@
     </message>
 </context>
 <context>
+    <name>DialogSystem</name>
+    <message>
+        <source>Impostazione MERIDO</source>
+        <translation>Réglages MERIDO</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Conferma data e ora</source>
+        <translation>Confirmer date et heure</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Data/Ora</source>
+        <translation>Date/Heure</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiante</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Auto (EN 60904-5)</source>
+        <translation>Auto (EN 60904-5)</translation>
+    </message>
+    <message>
+        <source>Manuale</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Rs-232 Serial Adapter</source>
+        <translation>Adaptateur série RS-232</translation>
+    </message>
+    <message>
+        <source>Bluetooth Adapter</source>
+        <translation>Adaptateur Bluetooth</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Inglese</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Francese</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Tedesco</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Spagnolo</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Numero Seriale</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Versione SW</source>
+        <translation>Version logiciel</translation>
+    </message>
+    <message>
+        <source>Versione Power</source>
+        <translation>Version Power</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Imposta data e ora</source>
+        <translation>Régler date et heure</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Sens. Pyra</source>
+        <translation>Sens. Pyra</translation>
+    </message>
+    <message>
+        <source>Irraggiamento Minimo</source>
+        <translation>Éclairement minimal</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unité distante</translation>
+    </message>
+    <message>
+        <source>Bluetooth Address (MAC)</source>
+        <translation>Adresse Bluetooth (MAC)</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Luminosità</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Memoria occupata</source>
+        <translation>Mémoire occupée</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro mV/(kW/m²)</source>
+        <translation>Sens. pyranomètre mV/(kW/m²)</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro</source>
+        <translation>Sens. pyranomètre</translation>
+    </message>
+    <message>
+        <source>Bluetooh MAC (formato AA:BB:CC:DD:EE:FF)</source>
+        <translation>MAC Bluetooth (format AA:BB:CC:DD:EE:FF)</translation>
+    </message>
+    <message>
+        <source>MAC deve essere formato da 48 bit.</source>
+        <translation>La MAC doit compter 48 bits.</translation>
+    </message>
+    <message>
+        <source>Bluetooth MAC</source>
+        <translation>MAC Bluetooth</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo Remoto</source>
+        <translation>Nom de l&apos;appareil distant</translation>
+    </message>
+    <message>
+        <source>Il nome non può essere nullo.</source>
+        <translation>Le nom ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo.</source>
+        <translation>Nom trop long.</translation>
+    </message>
+    <message>
+        <source>Carattere non ammesso nel nome.</source>
+        <translation>Caractère non admis dans le nom.</translation>
+    </message>
+    <message>
+        <source>Bluetooth Nome Dispositivo Remoto</source>
+        <translation>Bluetooth nom de l&apos;appareil distant</translation>
+    </message>
+    <message>
+        <source>Temperatura Manuale (°C)</source>
+        <translation>Température manuelle (°C)</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Nombre non valide.</translation>
+    </message>
+    <message>
+        <source>Temperatura manuale</source>
+        <translation>Température manuelle</translation>
+    </message>
+</context>
+<context>
     <name>DialogViewRs</name>
     <message>
         <source>OK</source>

@@ -390,6 +390,193 @@
     </message>
 </context>
 <context>
+    <name>DialogSystem</name>
+    <message>
+        <source>Impostazione MERIDO</source>
+        <translation>Impostazione MERIDO</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Conferma data e ora</source>
+        <translation>Conferma data e ora</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Data/Ora</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Auto (EN 60904-5)</source>
+        <translation>Auto (EN 60904-5)</translation>
+    </message>
+    <message>
+        <source>Manuale</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Rs-232 Serial Adapter</source>
+        <translation>Rs-232 Serial Adapter</translation>
+    </message>
+    <message>
+        <source>Bluetooth Adapter</source>
+        <translation>Bluetooth Adapter</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Inglese</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Francese</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Tedesco</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Spagnolo</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Numero Seriale</source>
+        <translation>Numero Seriale</translation>
+    </message>
+    <message>
+        <source>Versione SW</source>
+        <translation>Versione SW</translation>
+    </message>
+    <message>
+        <source>Versione Power</source>
+        <translation>Versione Power</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Imposta data e ora</source>
+        <translation>Imposta data e ora</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Sens. Pyra</source>
+        <translation>Sens. Pyra</translation>
+    </message>
+    <message>
+        <source>Irraggiamento Minimo</source>
+        <translation>Irraggiamento Minimo</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unità Remota</translation>
+    </message>
+    <message>
+        <source>Bluetooth Address (MAC)</source>
+        <translation>Bluetooth Address (MAC)</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo</source>
+        <translation>Nome Dispositivo</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Luminosità</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Memoria occupata</source>
+        <translation>Memoria occupata</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro mV/(kW/m²)</source>
+        <translation>Sens. Piranometro mV/(kW/m²)</translation>
+    </message>
+    <message>
+        <source>Sens. Piranometro</source>
+        <translation>Sens. Piranometro</translation>
+    </message>
+    <message>
+        <source>Bluetooh MAC (formato AA:BB:CC:DD:EE:FF)</source>
+        <translation>Bluetooh MAC (formato AA:BB:CC:DD:EE:FF)</translation>
+    </message>
+    <message>
+        <source>MAC deve essere formato da 48 bit.</source>
+        <translation>MAC deve essere formato da 48 bit.</translation>
+    </message>
+    <message>
+        <source>Bluetooth MAC</source>
+        <translation>Bluetooth MAC</translation>
+    </message>
+    <message>
+        <source>Nome Dispositivo Remoto</source>
+        <translation>Nome Dispositivo Remoto</translation>
+    </message>
+    <message>
+        <source>Il nome non può essere nullo.</source>
+        <translation>Il nome non può essere nullo.</translation>
+    </message>
+    <message>
+        <source>Nome troppo lungo.</source>
+        <translation>Nome troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Carattere non ammesso nel nome.</source>
+        <translation>Carattere non ammesso nel nome.</translation>
+    </message>
+    <message>
+        <source>Bluetooth Nome Dispositivo Remoto</source>
+        <translation>Bluetooth Nome Dispositivo Remoto</translation>
+    </message>
+    <message>
+        <source>Temperatura Manuale (°C)</source>
+        <translation>Temperatura Manuale (°C)</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Numero non valido.</translation>
+    </message>
+    <message>
+        <source>Temperatura manuale</source>
+        <translation>Temperatura manuale</translation>
+    </message>
+</context>
+<context>
     <name>DialogViewRs</name>
     <message>
         <source>OK</source>
