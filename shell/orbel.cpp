@@ -1,5 +1,6 @@
 #include "shell/orbel.h"
 
+#include "debugquintor/dialogquintordebug.h"
 #include "drivers/ad7795.h"
 #include "drivers/backlight.h"
 #include "drivers/powerdevice.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <memory>
 
 Orbel::Orbel(QWidget* parent)
     : QWidget(parent, platform::FullScreenFlags), versionMajor(0), versionMinor(0), versionProto(0)
@@ -167,7 +169,11 @@ void Orbel::goToArchiveCompany() {}
 void Orbel::goToArchiveInstallation() {}
 void Orbel::goToArchiveMeasures() {}
 void Orbel::goToUsbDialog() {}
-void Orbel::goToQuintorDebug() {}
+void Orbel::goToQuintorDebug()
+{
+    std::unique_ptr<DialogQuintorDebug> menu(new DialogQuintorDebug(this));
+    menu->exec();
+}
 
 void Orbel::keyPressEvent(QKeyEvent* event)
 {

@@ -1,0 +1,95 @@
+#include "debugquintor/servicetool.h"
+
+#include "drivers/powerdevice.h"
+#include "platform/screen.h"
+#include "screenkit/infobar.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+ServiceTool::ServiceTool(QWidget* parent, const QString& name, const QString& title)
+    : ScreenDialog(parent, platform::FullScreenFlags)
+{
+    setObjectName(name);
+    infoBar = new InfoBar(this);
+    infoBar->setTitle(title);
+}
+
+ServiceTool::~ServiceTool()
+{
+    delete powerDevice;
+    delete infoBar;
+}
+
+QString ServiceTool::errorText(int status)
+{
+    switch (status) {
+    case PD_OVER_VOLTAGE:
+        return tr("Excessive Voltage.");
+    case PD_OVER_CURRENT:
+        return tr("Eccessive Current.");
+    case PD_OVER_POWER:
+        return tr("Eccessive Power.");
+    case PD_OVER_ENERGY:
+        return tr("Eccessive Energy.");
+    case PD_REVERSE_POLARITY:
+        return tr("Reverse Polarity.");
+    case PD_FLOATING_NEGATIVE:
+        return tr("Negative is Floating.");
+    case PD_LOW_VOLTAGE:
+        return tr("Tensione Bassa.");
+    case PD_LOW_CURRENT:
+        return tr("Corrente Bassa.");
+    case PD_NO_REPLY:
+        return tr("Problem on access Serial Port.");
+    default:
+        return {};
+    }
+}
+
+bool ServiceTool::isCritical(int status) { return status == PD_NO_REPLY; }
+
+int ServiceTool::reportErrorSerialPort(int status)
+{
+    if (status == PD_OK)
+        return 0;
+    screenkit::showNotice(this, isCritical(status) ? QMessageBox::Critical : QMessageBox::Warning,
+                          errorText(status), {}, tr("Power Device"));
+    return 1;
+}
+
+QString ServiceTool::valueText(double value) { return QString::number(value, 'g', 6); }
+
+QPushButton* ServiceTool::newButton(const QString& text)
+{
+    auto* button = new QPushButton(text, this);
+    button->setAutoDefault(true);
+    return button;
+}
+
+void ServiceTool::beginRun(std::initializer_list<QPushButton*> buttons)
+{
+    inRun = true;
+    runButtons.assign(buttons);
+    for (QPushButton* button : runButtons)
+        button->setEnabled(false);
+    QApplication::processEvents();
+    powerDevice = new PowerDevice;
+}
+
+void ServiceTool::endRun()
+{
+    delete powerDevice;
+    powerDevice = nullptr;
+    for (QPushButton* button : runButtons)
+        button->setEnabled(true);
+    runButtons.clear();
+    QApplication::processEvents();
+    inRun = false;
+}
+
+void ServiceTool::keyPressEvent(QKeyEvent* event)
+{
+    // The standard dialog keys: Escape closes, Return presses the focused button.
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "screenkit/screenkit.h"
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+class InfoBar;
+class PowerDevice;
+class QPushButton;
+
+// What every power-board service screen shares: a full screen with its
+// status bar and the standard dialog keys, the board-fault message and the
+// shape of a run (buttons disabled, one PowerDevice for the run, released
+// and re-enabled after).
+class ServiceTool : public ScreenDialog {
+    Q_OBJECT
+public:
+    ServiceTool(QWidget* parent, const QString& name, const QString& title);
+    ~ServiceTool() override;
+
+    // 0 for PD_OK; otherwise shows the board-fault message over the screen,
+    // waits for its Ok and returns 1.
+    int reportErrorSerialPort(int status);
+
+    // The board-fault text and icon of a status.
+    static QString errorText(int status);
+    static bool isCritical(int status);
+
+    // A temperature or converted value: six significant digits.
+    static QString valueText(double value);
+
+    InfoBar* infoBar;
+    PowerDevice* powerDevice = nullptr;
+
+protected:
+    // Steps 1-2 and 4-5 of a run: the buttons given are disabled for its
+    // length and the line to the board is open in between.
+    void beginRun(std::initializer_list<QPushButton*> buttons);
+    void endRun();
+    void keyPressEvent(QKeyEvent* event) override;
+
+    QPushButton* newButton(const QString& text);
+    // True from the start of a run to its end, fault boxes included.
+    bool running() const { return inRun; }
+
+private:
+    std::vector<QPushButton*> runButtons;
+    bool inRun = false;
+};
+
+// The text a tool shows when a read-out failed.
+#define READ_FAILED_TEXT "Errore"
