@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,12 +71,32 @@ private:
     AtomicFile& out;
 };
 
-int writeDebugFile(const char* date, const char* time, const std::function<void(DebugLines&)>& body)
+constexpr int MaxSameNames = 99;
+
+// The name itself, or with keepBoth the first of name, name-2, ... that no
+// entry has; empty when none is free.
+std::string freeName(const std::string& name, bool keepBoth)
 {
-    const std::string name = debugFileName(date, time);
+    if (!keepBoth)
+        return name;
+    for (int n = 1; n <= MaxSameNames; ++n) {
+        std::string candidate = n == 1 ? name : name + "-" + std::to_string(n);
+        struct stat st;
+        if (lstat(candidate.c_str(), &st) != 0)
+            return candidate;
+    }
+    return {};
+}
+
+int writeDebugFile(const char* date, const char* time, const std::function<void(DebugLines&)>& body,
+                   bool keepBoth = false)
+{
     WorkDir work;
     if (!work.enter(DIR_DEBUG))
         return -4;
+    const std::string name = freeName(debugFileName(date, time), keepBoth);
+    if (name.empty())
+        return -3;
     AtomicFile out(name.c_str());
     if (!out.stream())
         return -3;
@@ -85,15 +106,18 @@ int writeDebugFile(const char* date, const char* time, const std::function<void(
 }
 
 int saveGateTest(const char* command, const char* header, char* date, char* time, char* comment,
-                 const _tstQuintor* record, int target, float tempStart, float tempStop)
+                 const _tstQuintor* record, int target, float tempStart, float tempStop, bool keepBoth = false)
 {
-    return writeDebugFile(date, time, [&](DebugLines& lines) {
+    return writeDebugFile(
+        date, time,
+        [&](DebugLines& lines) {
         lines.opening(command, date, time, comment);
         lines.line("target = %d", target);
         lines.temperatures(tempStart, tempStop);
         lines.line("%s", header);
         lines.rows(SWEEP_ROWS, {record->adi, record->adv, record->vGateImp, record->vGateEff});
-    });
+        },
+        keepBoth);
 }
 
 int saveSweep(const char* command, const char* header, char* date, char* time, char* comment,
@@ -132,11 +156,21 @@ int saveMeasureSweepQuintor(char* date, char* time, char* comment, _tstQuintor* 
                         record, target, tempStart, tempStop);
 }
 
+namespace {
+constexpr const char* ZTstCommand = "K_tst_quintor";
+constexpr const char* ZTstHeader = "Num\tADI(dec)\tADV(dec)\tVGATEIMP(dec)\tVGATEEFF(dec)";
+}  // namespace
+
 int saveMeasureZTstDatQuintor(char* date, char* time, char* comment, _tstQuintor* record, int target,
                               float tempStart, float tempStop)
 {
-    return saveGateTest("K_tst_quintor", "Num\tADI(dec)\tADV(dec)\tVGATEIMP(dec)\tVGATEEFF(dec)", date, time,
-                        comment, record, target, tempStart, tempStop);
+    return saveGateTest(ZTstCommand, ZTstHeader, date, time, comment, record, target, tempStart, tempStop);
+}
+
+int saveSeriesZTstDatQuintor(char* date, char* time, char* comment, _tstQuintor* record, int target,
+                             float tempStart, float tempStop)
+{
+    return saveGateTest(ZTstCommand, ZTstHeader, date, time, comment, record, target, tempStart, tempStop, true);
 }
 
 int saveMeasureZKillDataQuintor(char* date, char* time, char* comment, _tstQuintor* record, int target,

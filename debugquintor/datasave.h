@@ -19,6 +19,11 @@ int saveMeasureMeaQuintorDebug(char* date, char* time, char* comment, _raw_ramp_
                                float tempStart, float tempStop);
 int saveMeasureMeaQuintor(char* date, char* time, char* comment, _raw_ramp_iv* record, _info_last* info,
                           float tempStart, float tempStop);
+// As saveMeasureZTstDatQuintor, but a name already taken (runs of one
+// series within one second) is kept too: the file then gets the first free
+// name with "-2", "-3", ... after it.
+int saveSeriesZTstDatQuintor(char* date, char* time, char* comment, _tstQuintor* record, int target,
+                             float tempStart, float tempStop);
 
 // "date-time" (at most 255 bytes), lower case, only a-z, 0-9 and '-' kept.
 std::string debugFileName(const char* date, const char* time);

@@ -13,29 +13,14 @@
 
 namespace {
 
-// The offset comes off the count before the gain, on the range's own set.
-double currentOf(const _configParam& config, int range, int count)
-{
-    const bool set0 = range == 0;
-    return static_cast<float>(count - (set0 ? config.adci0offset : config.adci1offset)) *
-           (set0 ? config.adci0 : config.adci1);
-}
-
-double voltageOf(const _configParam& config, int range, int count)
-{
-    const bool set0 = range == 0;
-    return (static_cast<float>(count) - (set0 ? config.adcv0offset : config.adcv1offset)) *
-           (set0 ? config.adcv0 : config.adcv1);
-}
-
 QString placeholder(const char* unit) { return QStringLiteral("---- (%1)").arg(QLatin1String(unit)); }
 
 }  // namespace
 
 const DialogRangeMean::Direction DialogCurrMean::Current = {
-    "Curr Mean", "Curr_mean", {{"0 = 10A", 0}, {"1 = 20A", 1}}, "A", &PowerDevice::acquireIsc, currentOf};
+    "Curr Mean", "Curr_mean", {{"0 = 10A", 0}, {"1 = 20A", 1}}, "A", &PowerDevice::acquireIsc, countsToAmps};
 const DialogRangeMean::Direction DialogVoltMean::Voltage = {
-    "Volt Mean", "Volt_mean", {{"1 = 1000V", 1}, {"0 = 500V", 0}}, "V", &PowerDevice::acquireVoc, voltageOf};
+    "Volt Mean", "Volt_mean", {{"1 = 1000V", 1}, {"0 = 500V", 0}}, "V", &PowerDevice::acquireVoc, countsToVolts};
 
 DialogCurrMean::DialogCurrMean(QWidget* parent) : DialogRangeMean(parent, Current) {}
 

@@ -1,7 +1,9 @@
 #include "debugquintor/dialogquintordebug.h"
 
 #include "debugquintor/debugdir.h"
+#include "debugquintor/dialoggatetest.h"
 #include "debugquintor/dialogmean.h"
+#include "debugquintor/dialogmeaquintor.h"
 #include "debugquintor/dialogtemphsink.h"
 #include "screenkit/infobar.h"
 
@@ -61,14 +63,14 @@ void DialogQuintorDebug::goToVoltMean() { runTool<DialogVoltMean>(); }
 
 void DialogQuintorDebug::goToCurrMean() { runTool<DialogCurrMean>(); }
 
-void DialogQuintorDebug::goToMeaQuintorUser() {}
+void DialogQuintorDebug::goToMeaQuintorUser() { runTool<DialogMeaQuintor>(); }
 
-void DialogQuintorDebug::goToMeaQuintorDebug() {}
+void DialogQuintorDebug::goToMeaQuintorDebug() { runTool<DialogMeaQuintorDebug>(); }
 
-void DialogQuintorDebug::goToTstQuintor() {}
+void DialogQuintorDebug::goToTstQuintor() { runTool<DialogZTstQuintor>(); }
 
-void DialogQuintorDebug::goToKillQuintor() {}
+void DialogQuintorDebug::goToKillQuintor() { runTool<DialogZKillQuintor>(); }
 
 void DialogQuintorDebug::goToTempHSink() { runTool<DialogTempHSink>(); }
 
-void DialogQuintorDebug::goToSweepQuintor() {}
+void DialogQuintorDebug::goToSweepQuintor() { runTool<DialogSweepQuintor>(); }

@@ -53,8 +53,7 @@ void DialogTempHSink::viewTempHSink()
         return;
     beginRun({});
     float celsius = 0.0f;
-    const int status = powerDevice->acquireTempHSink(&celsius);
-    tempLabel->setText(reportErrorSerialPort(status) == 0 ? valueText(celsius) : QStringLiteral(READ_FAILED_TEXT));
+    readTemperature(&celsius, tempLabel);
     endRun();
 }
 

@@ -5,7 +5,23 @@
 #include "screenkit/infobar.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+
+double countsToAmps(const _configParam& config, int range, int count)
+{
+    const bool set0 = range == 0;
+    return static_cast<float>(count - (set0 ? config.adci0offset : config.adci1offset)) *
+           (set0 ? config.adci0 : config.adci1);
+}
+
+double countsToVolts(const _configParam& config, int range, int count)
+{
+    const bool set0 = range == 0;
+    return (static_cast<float>(count) - (set0 ? config.adcv0offset : config.adcv1offset)) *
+           (set0 ? config.adcv0 : config.adcv1);
+}
 
 ServiceTool::ServiceTool(QWidget* parent, const QString& name, const QString& title)
     : ScreenDialog(parent, platform::FullScreenFlags)
@@ -67,10 +83,30 @@ QPushButton* ServiceTool::newButton(const QString& text)
     return button;
 }
 
+void ServiceTool::readTemperature(float* celsius, QLabel* label)
+{
+    const int status = powerDevice->acquireTempHSink(celsius);
+    label->setText(reportErrorSerialPort(status) == 0 ? valueText(*celsius) : QStringLiteral(READ_FAILED_TEXT));
+}
+
+QProgressDialog* ServiceTool::newProgress(const QString& label, int maximum)
+{
+    auto* progress = new QProgressDialog(label, QString(), 0, maximum, this, platform::PopupFlags);
+    progress->setCancelButton(nullptr);
+    progress->setMinimumDuration(0);
+    progress->setValue(0);
+    progress->show();
+    QApplication::processEvents();
+    return progress;
+}
+
 void ServiceTool::beginRun(std::initializer_list<QPushButton*> buttons)
 {
     inRun = true;
-    runButtons.assign(buttons);
+    runButtons.clear();
+    for (QPushButton* button : buttons)
+        if (button)
+            runButtons.push_back(button);
     for (QPushButton* button : runButtons)
         button->setEnabled(false);
     QApplication::processEvents();

@@ -1,5 +1,6 @@
 #pragma once
 #include "screenkit/screenkit.h"
+#include "storage/config.h"
 
 #include <QString>
 #include <initializer_list>
@@ -7,7 +8,14 @@
 
 class InfoBar;
 class PowerDevice;
+class QLabel;
+class QProgressDialog;
 class QPushButton;
+
+// A count of the board converted with a range's calibration set (range 0:
+// set 0, any other: set 1); the offset comes off the count before the gain.
+double countsToAmps(const _configParam& config, int range, int count);
+double countsToVolts(const _configParam& config, int range, int count);
 
 // What every power-board service screen shares: a full screen with its
 // status bar and the standard dialog keys, the board-fault message and the
@@ -34,13 +42,19 @@ public:
     PowerDevice* powerDevice = nullptr;
 
 protected:
-    // Steps 1-2 and 4-5 of a run: the buttons given are disabled for its
-    // length and the line to the board is open in between.
+    // Steps 1-2 and 4-5 of a run: the buttons given (null ones skipped) are
+    // disabled for its length and the line to the board is open in between.
     void beginRun(std::initializer_list<QPushButton*> buttons);
     void endRun();
     void keyPressEvent(QKeyEvent* event) override;
 
     QPushButton* newButton(const QString& text);
+    // Reads the heat-sink temperature on the run's device into *celsius (0
+    // when it fails) and shows it in label, or READ_FAILED_TEXT.
+    void readTemperature(float* celsius, QLabel* label);
+    // The progress of one board command, shown at once: pop-up flags, no
+    // cancel button, no style sheet.
+    QProgressDialog* newProgress(const QString& label, int maximum);
     // True from the start of a run to its end, fault boxes included.
     bool running() const { return inRun; }
 
