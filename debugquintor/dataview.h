@@ -11,7 +11,8 @@ class QListWidget;
 class DebugDataView : public ServiceTool {
     Q_OBJECT
 public:
-    DebugDataView(QWidget* parent, const QString& name, const QString& title, bool flatSave);
+    // columns: of the list's rows, which share its width.
+    DebugDataView(QWidget* parent, const QString& name, const QString& title, bool flatSave, int columns);
 
     QString initialComment;
     QListWidget* dataList;

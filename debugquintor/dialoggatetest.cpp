@@ -150,6 +150,8 @@ DialogZKillQuintor::DialogZKillQuintor(QWidget* parent) : DialogGateTest(parent,
 
 void DialogZKillQuintor::openView() { showView<DialogViewZKillDataQuintor>(this); }
 
+QDateTime (*DialogZTstQuintor::clock)() = &QDateTime::currentDateTime;
+
 DialogZTstQuintor::DialogZTstQuintor(QWidget* parent) : DialogGateTest(parent, ZTst)
 {
     sweepButton = newButton(QStringLiteral("Esegui Sweep"));
@@ -171,7 +173,7 @@ void DialogZTstQuintor::goToExecSweep()
         QApplication::processEvents();
         reportErrorSerialPort(runCommand(list));
         // Date and time from one reading of the clock.
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = clock();
         QByteArray date = now.toString(QStringLiteral("yyyy/MM/dd")).toLocal8Bit();
         QByteArray time = now.toString(QStringLiteral("HH:mm:ss")).toLocal8Bit();
         char comment[] = "";

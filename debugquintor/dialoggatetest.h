@@ -5,6 +5,7 @@
 #include <QMap>
 
 class QComboBox;
+class QDateTime;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,9 @@ public:
     static constexpr int SeriesFirst = 2000;
     static constexpr int SeriesLast = 3200;
     static constexpr int SeriesStep = 100;
+
+    // The clock the series names its files by.
+    static QDateTime (*clock)();
 
 public slots:
     void goToExecSweep();

@@ -31,7 +31,7 @@ DialogViewZTstDataQuintor::DialogViewZTstDataQuintor(QWidget* parent, _tstQuinto
 
 DialogViewGateTest::DialogViewGateTest(QWidget* parent, const Kind& kind, _tstQuintor* record, int target,
                                        float tempStart, float tempStop)
-    : DebugDataView(parent, QLatin1String(kind.title), QLatin1String(kind.title), kind.flatSave),
+    : DebugDataView(parent, QLatin1String(kind.title), QLatin1String(kind.title), kind.flatSave, 5),
       tstRecord(*record), target(target), tempStart(tempStart), tempStop(tempStop), kind(kind)
 {
     dataList->addItem(headerText({"Num.", "ADI (dec)", "ADV (dec)", QLatin1String(kind.gateImpTitle),

@@ -20,7 +20,7 @@ QString sweepRowText(const _configParam& config, int k, std::initializer_list<in
 
 DialogViewDataMeaQuintor::DialogViewDataMeaQuintor(QWidget* parent, _raw_ramp_iv* raw, _info_last* info,
                                                    float tempStart, float tempStop)
-    : DebugDataView(parent, QStringLiteral("Mea Quintor"), QStringLiteral("View Data Mea Quintor User"), false),
+    : DebugDataView(parent, QStringLiteral("Mea Quintor"), QStringLiteral("View Data Mea Quintor User"), false, 5),
       rawRamp(*raw), infoLast(*info), tempStart(tempStart), tempStop(tempStop)
 {
     readConfigFile(&config);
@@ -42,7 +42,7 @@ int DialogViewDataMeaQuintor::write(char* date, char* time, char* comment)
 
 DialogViewDataMeaQuintorDebug::DialogViewDataMeaQuintorDebug(QWidget* parent, _raw_ramp_vgate* raw,
                                                              _info_last* info, float tempStart, float tempStop)
-    : DebugDataView(parent, QStringLiteral("Mea Quintor"), QStringLiteral("View Data Mea Quintor Debug"), false),
+    : DebugDataView(parent, QStringLiteral("Mea Quintor"), QStringLiteral("View Data Mea Quintor Debug"), false, 7),
       rawRamp(*raw), infoLast(*info), tempStart(tempStart), tempStop(tempStop)
 {
     readConfigFile(&config);
