@@ -15,8 +15,7 @@
 namespace {
 
 constexpr int TextMargin = 3;
-// Tables wider than this are written a little smaller.
-constexpr int NarrowColumns = 5;
+// The tables are written a little smaller than the screens' texts.
 constexpr double NarrowScale = 0.75;
 
 // Draws a row's tab-separated fields in even columns across the list's
@@ -60,11 +59,9 @@ DebugDataView::DebugDataView(QWidget* parent, const QString& name, const QString
     dataList = new QListWidget(this);
     dataList->setItemDelegate(new ColumnDelegate(dataList, columns));
     dataList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (columns > NarrowColumns) {
-        QFont narrow = dataList->font();
-        narrow.setPointSizeF(narrow.pointSizeF() * NarrowScale);
-        dataList->setFont(narrow);
-    }
+    QFont narrow = dataList->font();
+    narrow.setPointSizeF(narrow.pointSizeF() * NarrowScale);
+    dataList->setFont(narrow);
     saveButton = newButton(QStringLiteral("Save"));
     saveButton->setFlat(flatSave);
     exitButton = newButton(QStringLiteral("Exit"));

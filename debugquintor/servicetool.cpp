@@ -93,6 +93,9 @@ QProgressDialog* ServiceTool::newProgress(const QString& label, int maximum)
 {
     auto* progress = new QProgressDialog(label, QString(), 0, maximum, this, platform::PopupFlags);
     progress->setCancelButton(nullptr);
+    // A reply may count more line ends than the maximum: the dialog stays.
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
     progress->setMinimumDuration(0);
     progress->setValue(0);
     progress->show();
