@@ -10,6 +10,8 @@
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "screenkit/infobar.h"
+#include "shell/orbel.h"
+#include "shell/translator.h"
 #include "sim/powerboard.h"
 #include "tests/kit/screentest.h"
 #include "tests/kit/serialkit.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 using namespace screentest;
@@ -135,6 +138,11 @@ private slots:
         QTest::newRow("volt") << "Volt_mean" << "Volt Mean";
         QTest::newRow("curr") << "Curr_mean" << "Curr Mean";
         QTest::newRow("heat sink") << "Temp_hsink" << "Temp HSink";
+        QTest::newRow("user sweep") << "Mea_quintor User" << "Mea Quintor User ";
+        QTest::newRow("debug sweep") << "Mea_quintor Debug" << "Mea Quintor Debug ";
+        QTest::newRow("gate test") << "Z_tst_quintor" << "Tst_Quintor";
+        QTest::newRow("gate kill") << "Z_kill_quintor" << "Kill_Quintor";
+        QTest::newRow("gate sweep") << "K_sweep_quintor" << "Sweep_Quintor";
     }
     void menuOpensTools()
     {
@@ -157,6 +165,23 @@ private slots:
         DialogQuintorDebug menu(opener.get());
         menu.exec();
         QCOMPARE(opened, tool);
+    }
+
+    void mainWindowOpensMenu()
+    {
+        startBoard();
+        Orbel window(nullptr);
+        QWidget* parent = nullptr;
+        auto watch = whenModal<DialogQuintorDebug>([&](DialogQuintorDebug* menu) {
+            parent = menu->parentWidget();
+            menu->reject();
+        });
+        window.goToQuintorDebug();
+        QVERIFY(*watch);
+        QCOMPARE(parent, &window);
+        QVERIFY(!window.findChild<DialogQuintorDebug*>());
+        // Only from code: the service button is never placed.
+        QVERIFY(!window.serviceButton->isVisible());
     }
 
     void faultMessage_data()
@@ -202,6 +227,25 @@ private slots:
         QCOMPARE(tool.reportErrorSerialPort(PD_OK), 0);
         QTest::qWait(30);
         QVERIFY(!box->shown);
+    }
+
+    void shownInEnglish()
+    {
+        QTranslator english;
+        QVERIFY(loadTranslation(&english, getFileTraslator(LANG_EN)));
+        qApp->installTranslator(&english);
+        {
+            startBoard();
+            DialogTempHSink tool(opener.get());
+            QCOMPARE(tool.errorText(PD_OVER_CURRENT), QStringLiteral("Excessive Current."));
+            QCOMPARE(tool.errorText(PD_LOW_VOLTAGE), QStringLiteral("Low Voltage."));
+            DialogInfoSave info(opener.get(), QString());
+            QCOMPARE(info.windowTitle(), QStringLiteral("Save"));
+            QCOMPARE(buttonTexts(&info), QStringList({"Save", "Reset", "Exit"}));
+            // The screens' own labels stay as they are.
+            QCOMPARE(buttonTexts(&tool), QStringList({"exit"}));
+        }
+        qApp->removeTranslator(&english);
     }
 
     // --- Debug save dialog
