@@ -3,7 +3,6 @@
 #include "debugquintor/dialoginfosave.h"
 #include "screenkit/infobar.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -66,19 +65,11 @@ DebugDataView::DebugDataView(QWidget* parent, const QString& name, const QString
     saveButton->setFlat(flatSave);
     exitButton = newButton(QStringLiteral("Exit"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveButton);
-    buttons->addStretch();
-    buttons->addStretch();
-    buttons->addWidget(exitButton);
-    buttons->addStretch();
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(infoBar);
     layout->addStretch();
     layout->addWidget(dataList);
-    layout->addLayout(buttons);
+    layout->addLayout(spacedRow({saveButton, nullptr, exitButton}));
 
     connect(saveButton, &QPushButton::clicked, this, &DebugDataView::goToSave);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -63,29 +62,14 @@ DialogGateTest::DialogGateTest(QWidget* parent, const Kind& kind)
     grid->addWidget(listCombo, 0, 4);
     grid->addWidget(execButton, 1, 0);
 
-    auto* view = new QHBoxLayout;
-    view->addStretch();
-    view->addWidget(viewButton);
-    view->addStretch();
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Temp Start: "), this));
-    bottom->addWidget(tempStartLabel);
-    bottom->addStretch();
-    bottom->addWidget(exitButton);
-    bottom->addStretch();
-    bottom->addWidget(new QLabel(QStringLiteral("Temp Stop: "), this));
-    bottom->addWidget(tempStopLabel);
-    bottom->addStretch();
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(infoBar);
     layout->addStretch();
     layout->addLayout(grid);
     layout->addStretch();
-    layout->addLayout(view);
+    layout->addLayout(spacedRow({viewButton}));
     layout->addStretch();
-    layout->addLayout(bottom);
+    layout->addLayout(temperatureRow(tempStartLabel, exitButton, tempStopLabel));
 
     connect(execButton, &QPushButton::clicked, this, &DialogGateTest::goToExecCmd);
     connect(viewButton, &QPushButton::clicked, this, &DialogGateTest::goToViewData);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,13 +47,6 @@ DialogRangeMean::DialogRangeMean(QWidget* parent, const Direction& direction)
     grid->addWidget(decLabel, 1, 2);
     grid->addWidget(valueLabel, 1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(execButton);
-    buttons->addStretch();
-    buttons->addWidget(exitButton);
-    buttons->addStretch();
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(infoBar);
     layout->addStretch();
@@ -62,7 +54,7 @@ DialogRangeMean::DialogRangeMean(QWidget* parent, const Direction& direction)
     layout->addStretch();
     layout->addWidget(messageLabel);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(spacedRow({execButton, exitButton}));
 
     populateRange();
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);

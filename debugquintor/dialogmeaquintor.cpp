@@ -52,16 +52,6 @@ DialogSweepRun::DialogSweepRun(QWidget* parent, const Kind& kind)
         grid->addWidget(infoLabels[k], row + 1, column);
     }
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Temp Start: "), this));
-    bottom->addWidget(tempStartLabel);
-    bottom->addStretch();
-    bottom->addWidget(exitButton);
-    bottom->addStretch();
-    bottom->addWidget(new QLabel(QStringLiteral("Temp Stop: "), this));
-    bottom->addWidget(tempStopLabel);
-    bottom->addStretch();
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(infoBar);
     layout->addStretch();
@@ -74,7 +64,7 @@ DialogSweepRun::DialogSweepRun(QWidget* parent, const Kind& kind)
     layout->addStretch();
     layout->addWidget(statusLabel, 0, Qt::AlignHCenter);
     layout->addStretch();
-    layout->addLayout(bottom);
+    layout->addLayout(temperatureRow(tempStartLabel, exitButton, tempStopLabel));
 
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -24,17 +24,12 @@ DialogTempHSink::DialogTempHSink(QWidget* parent)
     reading->addWidget(new QLabel(QStringLiteral("'C"), this));
     reading->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(exitButton);
-    buttons->addStretch();
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(infoBar);
     layout->addStretch();
     layout->addLayout(reading);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(spacedRow({exitButton}));
 
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     showScreen();

@@ -5,6 +5,7 @@
 #include "screenkit/infobar.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -81,6 +82,32 @@ QPushButton* ServiceTool::newButton(const QString& text)
     auto* button = new QPushButton(text, this);
     button->setAutoDefault(true);
     return button;
+}
+
+QHBoxLayout* ServiceTool::spacedRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* widget : widgets) {
+        if (widget)
+            row->addWidget(widget);
+        row->addStretch();
+    }
+    return row;
+}
+
+QHBoxLayout* ServiceTool::temperatureRow(QLabel* start, QPushButton* exit, QLabel* stop)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Temp Start: "), this));
+    row->addWidget(start);
+    row->addStretch();
+    row->addWidget(exit);
+    row->addStretch();
+    row->addWidget(new QLabel(QStringLiteral("Temp Stop: "), this));
+    row->addWidget(stop);
+    row->addStretch();
+    return row;
 }
 
 void ServiceTool::readTemperature(float* celsius, QLabel* label)

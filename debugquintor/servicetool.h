@@ -8,6 +8,7 @@
 
 class InfoBar;
 class PowerDevice;
+class QHBoxLayout;
 class QLabel;
 class QProgressDialog;
 class QPushButton;
@@ -49,6 +50,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     QPushButton* newButton(const QString& text);
+    // Widgets in a row with a stretch before the first and after each; a
+    // null entry stands for one more stretch.
+    static QHBoxLayout* spacedRow(std::initializer_list<QWidget*> widgets);
+    // The bottom row of the run screens: the start temperature, exit, the
+    // stop temperature.
+    QHBoxLayout* temperatureRow(QLabel* start, QPushButton* exit, QLabel* stop);
     // Reads the heat-sink temperature on the run's device into *celsius (0
     // when it fails) and shows it in label, or READ_FAILED_TEXT.
     void readTemperature(float* celsius, QLabel* label);

@@ -9,6 +9,7 @@
 #include "sim/powerboard.h"
 #include "tests/kit/boxlog.h"
 #include "tests/kit/faultkit.h"
+#include "tests/kit/boardfixture.h"
 #include "tests/kit/screentest.h"
 
 #include <QComboBox>
@@ -59,16 +60,12 @@ QDateTime midnightClock()
 
 class TestGateTests : public QObject {
     Q_OBJECT
-    std::unique_ptr<testkit::FreshRoot> root;
-    std::unique_ptr<sim::PowerBoard> board;
-    std::unique_ptr<QWidget> opener;
+    testkit::BoardFixture fixture;
+    std::unique_ptr<testkit::FreshRoot>& root = fixture.root;
+    std::unique_ptr<sim::PowerBoard>& board = fixture.board;
+    std::unique_ptr<QWidget>& opener = fixture.opener;
 
-    void startBoard()
-    {
-        board = std::make_unique<sim::PowerBoard>();
-        QVERIFY(board->open(POWER_DEVICE_PORT));
-        board->start();
-    }
+    void startBoard() { QVERIFY(fixture.startBoard()); }
     DialogGateTest* newScreen(int screen)
     {
         switch (screen) {
@@ -80,25 +77,16 @@ class TestGateTests : public QObject {
             return new DialogZTstQuintor(opener.get());
         }
     }
-    QByteArray sent() const { return QByteArray::fromStdString(board->received()); }
+    QByteArray sent() const { return fixture.sent(); }
     QStringList debugFiles() const { return testkit::dirEntries(root->path(DIR_DEBUG)); }
 
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::FreshRoot>();
-        QVERIFY(root->isValid());
+        QVERIFY(fixture.setUp());
         QCOMPARE(checkDebugDir(), 0);
-        opener = std::make_unique<QWidget>();
-        opener->resize(platform::ScreenWidth, platform::ScreenHeight);
-        opener->show();
     }
-    void cleanup()
-    {
-        board.reset();
-        opener.reset();
-        root.reset();
-    }
+    void cleanup() { fixture.tearDown(); }
 
     void screens_data()
     {

@@ -13,6 +13,7 @@
 #include "shell/orbel.h"
 #include "shell/translator.h"
 #include "sim/powerboard.h"
+#include "tests/kit/boardfixture.h"
 #include "tests/kit/screentest.h"
 #include "tests/kit/serialkit.h"
 
@@ -62,32 +63,19 @@ private:
 
 class TestServiceTools : public QObject {
     Q_OBJECT
-    std::unique_ptr<testkit::FreshRoot> root;
-    std::unique_ptr<sim::PowerBoard> board;
-    std::unique_ptr<QWidget> opener;
+    testkit::BoardFixture fixture;
+    std::unique_ptr<testkit::FreshRoot>& root = fixture.root;
+    std::unique_ptr<sim::PowerBoard>& board = fixture.board;
+    std::unique_ptr<QWidget>& opener = fixture.opener;
 
-    void startBoard()
-    {
-        board = std::make_unique<sim::PowerBoard>();
-        QVERIFY(board->open(POWER_DEVICE_PORT));
-        board->start();
-    }
+    void startBoard() { QVERIFY(fixture.startBoard()); }
 
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::FreshRoot>();
-        QVERIFY(root->isValid());
-        opener = std::make_unique<QWidget>();
-        opener->resize(platform::ScreenWidth, platform::ScreenHeight);
-        opener->show();
+        QVERIFY(fixture.setUp());
     }
-    void cleanup()
-    {
-        board.reset();
-        opener.reset();
-        root.reset();
-    }
+    void cleanup() { fixture.tearDown(); }
 
     void menu()
     {

@@ -13,6 +13,7 @@
 #include "sim/powerboard.h"
 #include "tests/kit/boxlog.h"
 #include "tests/kit/faultkit.h"
+#include "tests/kit/boardfixture.h"
 #include "tests/kit/screentest.h"
 
 #include <QDir>
@@ -83,16 +84,12 @@ QStringList infoTexts(DialogSweepRun* run)
 
 class TestSweepRuns : public QObject {
     Q_OBJECT
-    std::unique_ptr<testkit::FreshRoot> root;
-    std::unique_ptr<sim::PowerBoard> board;
-    std::unique_ptr<QWidget> opener;
+    testkit::BoardFixture fixture;
+    std::unique_ptr<testkit::FreshRoot>& root = fixture.root;
+    std::unique_ptr<sim::PowerBoard>& board = fixture.board;
+    std::unique_ptr<QWidget>& opener = fixture.opener;
 
-    void startBoard()
-    {
-        board = std::make_unique<sim::PowerBoard>();
-        QVERIFY(board->open(POWER_DEVICE_PORT));
-        board->start();
-    }
+    void startBoard() { QVERIFY(fixture.startBoard()); }
     DialogSweepRun* newRun(bool debug)
     {
         if (debug)
@@ -110,19 +107,10 @@ class TestSweepRuns : public QObject {
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::FreshRoot>();
-        QVERIFY(root->isValid());
+        QVERIFY(fixture.setUp());
         QCOMPARE(checkDebugDir(), 0);
-        opener = std::make_unique<QWidget>();
-        opener->resize(platform::ScreenWidth, platform::ScreenHeight);
-        opener->show();
     }
-    void cleanup()
-    {
-        board.reset();
-        opener.reset();
-        root.reset();
-    }
+    void cleanup() { fixture.tearDown(); }
 
     void runOpens_data()
     {
