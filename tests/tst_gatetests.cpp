@@ -58,14 +58,9 @@ QDateTime midnightClock()
 
 }  // namespace
 
-class TestGateTests : public QObject {
+class TestGateTests : public QObject, public testkit::BoardFixture {
     Q_OBJECT
-    testkit::BoardFixture fixture;
-    std::unique_ptr<testkit::FreshRoot>& root = fixture.root;
-    std::unique_ptr<sim::PowerBoard>& board = fixture.board;
-    std::unique_ptr<QWidget>& opener = fixture.opener;
-
-    void startBoard() { QVERIFY(fixture.startBoard()); }
+    void startBoard() { QVERIFY(BoardFixture::startBoard()); }
     DialogGateTest* newScreen(int screen)
     {
         switch (screen) {
@@ -77,16 +72,15 @@ class TestGateTests : public QObject {
             return new DialogZTstQuintor(opener.get());
         }
     }
-    QByteArray sent() const { return fixture.sent(); }
     QStringList debugFiles() const { return testkit::dirEntries(root->path(DIR_DEBUG)); }
 
 private slots:
     void init()
     {
-        QVERIFY(fixture.setUp());
+        QVERIFY(setUp());
         QCOMPARE(checkDebugDir(), 0);
     }
-    void cleanup() { fixture.tearDown(); }
+    void cleanup() { tearDown(); }
 
     void screens_data()
     {

@@ -61,21 +61,16 @@ private:
 
 }  // namespace
 
-class TestServiceTools : public QObject {
+class TestServiceTools : public QObject, public testkit::BoardFixture {
     Q_OBJECT
-    testkit::BoardFixture fixture;
-    std::unique_ptr<testkit::FreshRoot>& root = fixture.root;
-    std::unique_ptr<sim::PowerBoard>& board = fixture.board;
-    std::unique_ptr<QWidget>& opener = fixture.opener;
-
-    void startBoard() { QVERIFY(fixture.startBoard()); }
+    void startBoard() { QVERIFY(BoardFixture::startBoard()); }
 
 private slots:
     void init()
     {
-        QVERIFY(fixture.setUp());
+        QVERIFY(setUp());
     }
-    void cleanup() { fixture.tearDown(); }
+    void cleanup() { tearDown(); }
 
     void menu()
     {

@@ -82,14 +82,9 @@ QStringList infoTexts(DialogSweepRun* run)
 
 }  // namespace
 
-class TestSweepRuns : public QObject {
+class TestSweepRuns : public QObject, public testkit::BoardFixture {
     Q_OBJECT
-    testkit::BoardFixture fixture;
-    std::unique_ptr<testkit::FreshRoot>& root = fixture.root;
-    std::unique_ptr<sim::PowerBoard>& board = fixture.board;
-    std::unique_ptr<QWidget>& opener = fixture.opener;
-
-    void startBoard() { QVERIFY(fixture.startBoard()); }
+    void startBoard() { QVERIFY(BoardFixture::startBoard()); }
     DialogSweepRun* newRun(bool debug)
     {
         if (debug)
@@ -107,10 +102,10 @@ class TestSweepRuns : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(fixture.setUp());
+        QVERIFY(setUp());
         QCOMPARE(checkDebugDir(), 0);
     }
-    void cleanup() { fixture.tearDown(); }
+    void cleanup() { tearDown(); }
 
     void runOpens_data()
     {
