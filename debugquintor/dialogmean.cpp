@@ -14,12 +14,16 @@ namespace {
 
 QString placeholder(const char* unit) { return QStringLiteral("---- (%1)").arg(QLatin1String(unit)); }
 
+int currentMean(PowerDevice& device, unsigned char range, int* counts) { return device.acquireIsc(range, counts); }
+
+int voltageMean(PowerDevice& device, unsigned char range, int* counts) { return device.acquireVoc(range, counts); }
+
 }  // namespace
 
 const DialogRangeMean::Direction DialogCurrMean::Current = {
-    "Curr Mean", "Curr_mean", {{"0 = 10A", 0}, {"1 = 20A", 1}}, "A", &PowerDevice::acquireIsc, countsToAmps};
+    "Curr Mean", "Curr_mean", {{"0 = 10A", 0}, {"1 = 20A", 1}}, "A", currentMean, countsToAmps};
 const DialogRangeMean::Direction DialogVoltMean::Voltage = {
-    "Volt Mean", "Volt_mean", {{"1 = 1000V", 1}, {"0 = 500V", 0}}, "V", &PowerDevice::acquireVoc, countsToVolts};
+    "Volt Mean", "Volt_mean", {{"1 = 1000V", 1}, {"0 = 500V", 0}}, "V", voltageMean, countsToVolts};
 
 DialogCurrMean::DialogCurrMean(QWidget* parent) : DialogRangeMean(parent, Current) {}
 
@@ -80,7 +84,7 @@ void DialogRangeMean::goToExecCmd()
     beginRun({exitButton, execButton});
     const int range = getRange();
     int count = 0;
-    const int status = (powerDevice->*direction.acquire)(static_cast<unsigned char>(range), &count);
+    const int status = direction.acquire(*powerDevice, static_cast<unsigned char>(range), &count);
     if (reportErrorSerialPort(status) == 0) {
         hexLabel->setText(QStringLiteral("0x%1").arg(count, 0, 16));
         decLabel->setText(QString::number(count));

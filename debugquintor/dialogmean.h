@@ -1,5 +1,6 @@
 #pragma once
 #include "debugquintor/servicetool.h"
+#include "drivers/powerdevice.h"
 #include "storage/config.h"
 
 #include <QMap>
@@ -22,7 +23,7 @@ public:
         const char* commandName;  // the name label of the grid
         Range ranges[2];          // in the order of the choice
         const char* unit;
-        int (PowerDevice::*acquire)(unsigned char range, int* counts);
+        int (*acquire)(PowerDevice& device, unsigned char range, int* counts);
         double (*convert)(const _configParam& config, int range, int count);
     };
 

@@ -54,6 +54,7 @@ void DialogTempHSink::viewTempHSink()
 
 void DialogTempHSink::done(int result)
 {
-    pollTimer->stop();
+    if (pollTimer)
+        pollTimer->stop();
     ServiceTool::done(result);
 }

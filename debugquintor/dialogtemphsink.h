@@ -13,7 +13,7 @@ public:
 
     static constexpr int PollMs = 1000;
 
-    QTimer* pollTimer;
+    QTimer* pollTimer = nullptr;
     QLabel* tempLabel;
     QPushButton* exitButton;
 
