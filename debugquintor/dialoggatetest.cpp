@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int GateProgressMaximum = 128;
+constexpr int GridSpacing = 10;
 constexpr const char* ListItems[2] = {"1 = si list", "0 = no list"};
 constexpr int ListFlags[2] = {1, 0};
 
@@ -55,6 +56,7 @@ DialogGateTest::DialogGateTest(QWidget* parent, const Kind& kind)
     populateListCombo();
 
     grid = new QGridLayout;
+    grid->setHorizontalSpacing(GridSpacing);
     grid->addWidget(new QLabel(QLatin1String(kind.label), this), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Target:"), this), 0, 1);
     grid->addWidget(targetEdit, 0, 2);

@@ -144,7 +144,6 @@ private slots:
         QStringList statuses;
         QList<bool> busy;
         testkit::ProgressWatch progress;
-        connect(run->statusLabel, &QObject::objectNameChanged, run.get(), [] {});
         // The status line as it changes, and whether the buttons are off then.
         QTimer poll;
         connect(&poll, &QTimer::timeout, run.get(), [&] {
@@ -321,8 +320,8 @@ private slots:
         QCOMPARE(run->tempStartLabel->text(), QStringLiteral("Errore"));
         QCOMPARE(run->tempStopLabel->text(), QStringLiteral("Errore"));
         QCOMPARE(run->statusLabel->text(), QString());
-        QVERIFY(!QByteArray::fromStdString(board->received()).endsWith("info_last\rtemp_hsink\r") ||
-                QByteArray::fromStdString(board->received()).count("info_last") == 1);
+        // No status record is read after a failed sweep.
+        QCOMPARE(sent().count("info_last"), 1);
         testkit::saveScreenshot(run.get(), debug ? "service-sweep-debug-failed" : "service-sweep-user-failed");
     }
 
