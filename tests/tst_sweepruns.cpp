@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <memory>
 
 using namespace screentest;
@@ -78,6 +79,38 @@ QStringList infoTexts(DialogSweepRun* run)
     for (QLabel* label : run->infoLabels)
         out << label->text();
     return out;
+}
+
+// A board that answers the commands in turn with the replies given, the
+// echo first; the last reply serves every later command.
+class ReplyQueue : public PtyPeer {
+public:
+    explicit ReplyQueue(std::vector<std::string> replies) : replies(std::move(replies)) {}
+    ~ReplyQueue() override { stop(); }
+
+protected:
+    void onCommand(const std::string& echo) override
+    {
+        std::string reply;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            reply = replies[std::min(next++, replies.size() - 1)];
+        }
+        send(echo + reply);
+    }
+
+private:
+    std::mutex lock;
+    std::vector<std::string> replies;
+    size_t next = 0;
+};
+
+std::string sweepReply()
+{
+    std::string rows;
+    for (int k = 0; k < SWEEP_ROWS; ++k)
+        rows += std::to_string(1000 - k) + "\t" + std::to_string(k) + "\t7\t8\r\n";
+    return rows + "ERROR 0\r";
 }
 
 }  // namespace
@@ -297,6 +330,25 @@ private slots:
                                });
         touch(run->viewButton);
         QCOMPARE(start, 0.0f);
+    }
+
+    void failedStopTemperature_data() { runOpens_data(); }
+    void failedStopTemperature()
+    {
+        QFETCH(bool, debug);
+        ReplyQueue peer({"31.5\r\nERROR 0\r", sweepReply(), "1\t2\t3\t4\t5\t6\t7\t8\t9\r\nERROR 0\r", "ERROR 10\r"});
+        QVERIFY(peer.open(POWER_DEVICE_PORT));
+        peer.start();
+        std::unique_ptr<DialogSweepRun> run(newRun(debug));
+        testkit::BoxLog boxes;
+        touch(run->execButton);
+        QCOMPARE(QByteArray::fromStdString(peer.received()), QByteArray("temp_hsink\rmea_quintor\rinfo_last\rtemp_hsink\r"));
+        QCOMPARE(boxes.texts, QStringList({"Corrente Bassa."}));
+        QCOMPARE(run->tempStartLabel->text(), QStringLiteral("31.5"));
+        QCOMPARE(run->tempStopLabel->text(), QStringLiteral("Errore"));
+        QCOMPARE(run->tempStop, 0.0f);
+        QCOMPARE(infoTexts(run.get()), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        QVERIFY(run->viewButton->isEnabled());
     }
 
     void goodRunThenFailed_data() { runOpens_data(); }
