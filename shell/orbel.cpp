@@ -1,6 +1,7 @@
 #include "shell/orbel.h"
 
 #include "catalogue/archivepanel.h"
+#include "debugquintor/dialogquintordebug.h"
 #include "drivers/ad7795.h"
 #include "drivers/backlight.h"
 #include "drivers/powerdevice.h"
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <memory>
 
 Orbel::Orbel(QWidget* parent)
     : QWidget(parent, platform::FullScreenFlags), versionMajor(0), versionMinor(0), versionProto(0)
@@ -181,7 +183,11 @@ void Orbel::goToArchiveCompany() {}
 void Orbel::goToArchiveInstallation() {}
 void Orbel::goToArchiveMeasures() {}
 void Orbel::goToUsbDialog() {}
-void Orbel::goToQuintorDebug() {}
+void Orbel::goToQuintorDebug()
+{
+    std::unique_ptr<DialogQuintorDebug> menu(new DialogQuintorDebug(this));
+    menu->exec();
+}
 
 void Orbel::keyPressEvent(QKeyEvent* event)
 {

@@ -56,16 +56,26 @@ int AtomicFile::add(int written)
     return written;
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::commit() { return finish(true); }
+
+bool AtomicFile::commitNew() { return finish(false); }
+
+bool AtomicFile::finish(bool replace)
 {
     if (!file)
         return false;
     bool ok = !writeFailed && !std::ferror(file) && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     ok = (std::fclose(file) == 0) && ok;
     file = nullptr;
-    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
+    if (replace) {
+        ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+        if (!ok)
+            ::unlink(temporary.c_str());
+        return ok && syncDir(".");
+    }
+    // A hard link is made only under a free name.
+    ok = ok && ::link(temporary.c_str(), target.c_str()) == 0;
+    ::unlink(temporary.c_str());
     return ok && syncDir(".");
 }
 

@@ -30,9 +30,13 @@ public:
     int add(int written);
     bool failed() const { return writeFailed; }
     bool commit();
+    // As commit(), but never replaces: false, and the target untouched, when
+    // an entry of the target's name is already there.
+    bool commitNew();
 
 private:
     void discard();
+    bool finish(bool replace);
 
     std::string target;
     std::string temporary;

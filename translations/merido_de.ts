@@ -37,6 +37,29 @@
     </message>
 </context>
 <context>
+    <name>DebugDataView</name>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Messung gespeichert.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Name der Messung bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Misura non salvata.</source>
+        <translation>Messung nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cartella dei dati di debug non accessibile.</source>
+        <translation>Ordner der Debug-Daten nicht zugänglich.</translation>
+    </message>
+</context>
+<context>
     <name>DeletePanel</name>
     <message>
         <source>Cancella Modulo / Modello</source>
@@ -258,6 +281,21 @@
     </message>
 </context>
 <context>
+    <name>DialogGateTest</name>
+    <message>
+        <source>Tensione di Gate da Impostare</source>
+        <translation>Einzustellende Gate-Spannung</translation>
+    </message>
+    <message>
+        <source>Tensione di Gate inserita.</source>
+        <translation>Eingegebene Gate-Spannung.</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando...</source>
+        <translation>Befehl wird ausgeführt...</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -290,6 +328,37 @@
     <message>
         <source>Exit</source>
         <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfoSave</name>
+    <message>
+        <source>Salvataggio</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -387,6 +456,17 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Batterie aufladen.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSweepRun</name>
+    <message>
+        <source>Esecuzione comando User...</source>
+        <translation>Befehl User wird ausgeführt...</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando Debug...</source>
+        <translation>Befehl Debug wird ausgeführt...</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1427,49 @@ Wiederholen.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Ungültige Zahl : </translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTool</name>
+    <message>
+        <source>Excessive Voltage.</source>
+        <translation>Zu hohe Spannung.</translation>
+    </message>
+    <message>
+        <source>Eccessive Current.</source>
+        <translation>Zu hoher Strom.</translation>
+    </message>
+    <message>
+        <source>Eccessive Power.</source>
+        <translation>Zu hohe Leistung.</translation>
+    </message>
+    <message>
+        <source>Eccessive Energy.</source>
+        <translation>Zu hohe Energie.</translation>
+    </message>
+    <message>
+        <source>Reverse Polarity.</source>
+        <translation>Verpolung.</translation>
+    </message>
+    <message>
+        <source>Negative is Floating.</source>
+        <translation>Minuspol ist schwebend.</translation>
+    </message>
+    <message>
+        <source>Tensione Bassa.</source>
+        <translation>Spannung zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Corrente Bassa.</source>
+        <translation>Strom zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Problem on access Serial Port.</source>
+        <translation>Problem beim Zugriff auf die serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Leistungsplatine</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,29 @@
     </message>
 </context>
 <context>
+    <name>DebugDataView</name>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Measurement saved.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Measurement name already present.</translation>
+    </message>
+    <message>
+        <source>Misura non salvata.</source>
+        <translation>Measurement not saved.</translation>
+    </message>
+    <message>
+        <source>Cartella dei dati di debug non accessibile.</source>
+        <translation>Debug data folder not accessible.</translation>
+    </message>
+</context>
+<context>
     <name>DeletePanel</name>
     <message>
         <source>Cancella Modulo / Modello</source>
@@ -258,6 +281,21 @@
     </message>
 </context>
 <context>
+    <name>DialogGateTest</name>
+    <message>
+        <source>Tensione di Gate da Impostare</source>
+        <translation>Gate voltage to set</translation>
+    </message>
+    <message>
+        <source>Tensione di Gate inserita.</source>
+        <translation>Gate voltage entered.</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando...</source>
+        <translation>Running command...</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -266,6 +304,37 @@
     <message>
         <source>Salvataggio Misure Stringhe</source>
         <translation>Save String Measures</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfoSave</name>
+    <message>
+        <source>Salvataggio</source>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Data</source>
@@ -387,6 +456,17 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Recharge the battery.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSweepRun</name>
+    <message>
+        <source>Esecuzione comando User...</source>
+        <translation>Running User command...</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando Debug...</source>
+        <translation>Running Debug command...</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1427,49 @@ Repeat.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Invalid number : </translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTool</name>
+    <message>
+        <source>Excessive Voltage.</source>
+        <translation>Excessive Voltage.</translation>
+    </message>
+    <message>
+        <source>Eccessive Current.</source>
+        <translation>Excessive Current.</translation>
+    </message>
+    <message>
+        <source>Eccessive Power.</source>
+        <translation>Excessive Power.</translation>
+    </message>
+    <message>
+        <source>Eccessive Energy.</source>
+        <translation>Excessive Energy.</translation>
+    </message>
+    <message>
+        <source>Reverse Polarity.</source>
+        <translation>Reverse Polarity.</translation>
+    </message>
+    <message>
+        <source>Negative is Floating.</source>
+        <translation>Negative is Floating.</translation>
+    </message>
+    <message>
+        <source>Tensione Bassa.</source>
+        <translation>Low Voltage.</translation>
+    </message>
+    <message>
+        <source>Corrente Bassa.</source>
+        <translation>Low Current.</translation>
+    </message>
+    <message>
+        <source>Problem on access Serial Port.</source>
+        <translation>Problem accessing the serial port.</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,29 @@
     </message>
 </context>
 <context>
+    <name>DebugDataView</name>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Medida guardada.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Nombre de la medida ya presente.</translation>
+    </message>
+    <message>
+        <source>Misura non salvata.</source>
+        <translation>Medida no guardada.</translation>
+    </message>
+    <message>
+        <source>Cartella dei dati di debug non accessibile.</source>
+        <translation>Carpeta de datos de depuración no accesible.</translation>
+    </message>
+</context>
+<context>
     <name>DeletePanel</name>
     <message>
         <source>Cancella Modulo / Modello</source>
@@ -258,6 +281,21 @@
     </message>
 </context>
 <context>
+    <name>DialogGateTest</name>
+    <message>
+        <source>Tensione di Gate da Impostare</source>
+        <translation>Tensión de gate a ajustar</translation>
+    </message>
+    <message>
+        <source>Tensione di Gate inserita.</source>
+        <translation>Tensión de gate introducida.</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando...</source>
+        <translation>Ejecutando comando...</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -286,6 +324,37 @@
     <message>
         <source>Reset</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfoSave</name>
+    <message>
+        <source>Salvataggio</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -387,6 +456,17 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Recargue la batería.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSweepRun</name>
+    <message>
+        <source>Esecuzione comando User...</source>
+        <translation>Ejecutando comando User...</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando Debug...</source>
+        <translation>Ejecutando comando Debug...</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1427,49 @@ Repetir.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Número no válido : </translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTool</name>
+    <message>
+        <source>Excessive Voltage.</source>
+        <translation>Tensión excesiva.</translation>
+    </message>
+    <message>
+        <source>Eccessive Current.</source>
+        <translation>Corriente excesiva.</translation>
+    </message>
+    <message>
+        <source>Eccessive Power.</source>
+        <translation>Potencia excesiva.</translation>
+    </message>
+    <message>
+        <source>Eccessive Energy.</source>
+        <translation>Energía excesiva.</translation>
+    </message>
+    <message>
+        <source>Reverse Polarity.</source>
+        <translation>Polaridad invertida.</translation>
+    </message>
+    <message>
+        <source>Negative is Floating.</source>
+        <translation>El negativo está flotante.</translation>
+    </message>
+    <message>
+        <source>Tensione Bassa.</source>
+        <translation>Tensión baja.</translation>
+    </message>
+    <message>
+        <source>Corrente Bassa.</source>
+        <translation>Corriente baja.</translation>
+    </message>
+    <message>
+        <source>Problem on access Serial Port.</source>
+        <translation>Problema de acceso al puerto serie.</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Placa de potencia</translation>
     </message>
 </context>
 </TS>

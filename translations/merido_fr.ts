@@ -37,6 +37,29 @@
     </message>
 </context>
 <context>
+    <name>DebugDataView</name>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Mesure enregistrée.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Nom de la mesure déjà présent.</translation>
+    </message>
+    <message>
+        <source>Misura non salvata.</source>
+        <translation>Mesure non enregistrée.</translation>
+    </message>
+    <message>
+        <source>Cartella dei dati di debug non accessibile.</source>
+        <translation>Dossier des données de débogage inaccessible.</translation>
+    </message>
+</context>
+<context>
     <name>DeletePanel</name>
     <message>
         <source>Cancella Modulo / Modello</source>
@@ -258,6 +281,21 @@
     </message>
 </context>
 <context>
+    <name>DialogGateTest</name>
+    <message>
+        <source>Tensione di Gate da Impostare</source>
+        <translation>Tension de gate à régler</translation>
+    </message>
+    <message>
+        <source>Tensione di Gate inserita.</source>
+        <translation>Tension de gate saisie.</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando...</source>
+        <translation>Exécution de la commande...</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -290,6 +328,37 @@
     <message>
         <source>Exit</source>
         <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfoSave</name>
+    <message>
+        <source>Salvataggio</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -387,6 +456,17 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Rechargez la batterie.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSweepRun</name>
+    <message>
+        <source>Esecuzione comando User...</source>
+        <translation>Exécution de la commande User...</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando Debug...</source>
+        <translation>Exécution de la commande Debug...</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1427,49 @@ Recommencer.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Nombre non valide : </translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTool</name>
+    <message>
+        <source>Excessive Voltage.</source>
+        <translation>Tension excessive.</translation>
+    </message>
+    <message>
+        <source>Eccessive Current.</source>
+        <translation>Courant excessif.</translation>
+    </message>
+    <message>
+        <source>Eccessive Power.</source>
+        <translation>Puissance excessive.</translation>
+    </message>
+    <message>
+        <source>Eccessive Energy.</source>
+        <translation>Énergie excessive.</translation>
+    </message>
+    <message>
+        <source>Reverse Polarity.</source>
+        <translation>Polarité inversée.</translation>
+    </message>
+    <message>
+        <source>Negative is Floating.</source>
+        <translation>Le négatif est flottant.</translation>
+    </message>
+    <message>
+        <source>Tensione Bassa.</source>
+        <translation>Tension basse.</translation>
+    </message>
+    <message>
+        <source>Corrente Bassa.</source>
+        <translation>Courant bas.</translation>
+    </message>
+    <message>
+        <source>Problem on access Serial Port.</source>
+        <translation>Problème d&apos;accès au port série.</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Carte de puissance</translation>
     </message>
 </context>
 </TS>

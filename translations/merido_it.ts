@@ -37,6 +37,29 @@
     </message>
 </context>
 <context>
+    <name>DebugDataView</name>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Misura Salvata.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Nome della misura già presente.</translation>
+    </message>
+    <message>
+        <source>Misura non salvata.</source>
+        <translation>Misura non salvata.</translation>
+    </message>
+    <message>
+        <source>Cartella dei dati di debug non accessibile.</source>
+        <translation>Cartella dei dati di debug non accessibile.</translation>
+    </message>
+</context>
+<context>
     <name>DeletePanel</name>
     <message>
         <source>Cancella Modulo / Modello</source>
@@ -258,6 +281,21 @@
     </message>
 </context>
 <context>
+    <name>DialogGateTest</name>
+    <message>
+        <source>Tensione di Gate da Impostare</source>
+        <translation>Tensione di Gate da Impostare</translation>
+    </message>
+    <message>
+        <source>Tensione di Gate inserita.</source>
+        <translation>Tensione di Gate inserita.</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando...</source>
+        <translation>Esecuzione comando...</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -266,6 +304,37 @@
     <message>
         <source>Salvataggio Misure Stringhe</source>
         <translation>Salvataggio Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfoSave</name>
+    <message>
+        <source>Salvataggio</source>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Data</source>
@@ -387,6 +456,17 @@
     <message>
         <source>Ricaricare la batteria.</source>
         <translation>Ricaricare la batteria.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSweepRun</name>
+    <message>
+        <source>Esecuzione comando User...</source>
+        <translation>Esecuzione comando User...</translation>
+    </message>
+    <message>
+        <source>Esecuzione comando Debug...</source>
+        <translation>Esecuzione comando Debug...</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1427,49 @@ Ripetere.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Numero non valido : </translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTool</name>
+    <message>
+        <source>Excessive Voltage.</source>
+        <translation>Excessive Voltage.</translation>
+    </message>
+    <message>
+        <source>Eccessive Current.</source>
+        <translation>Eccessive Current.</translation>
+    </message>
+    <message>
+        <source>Eccessive Power.</source>
+        <translation>Eccessive Power.</translation>
+    </message>
+    <message>
+        <source>Eccessive Energy.</source>
+        <translation>Eccessive Energy.</translation>
+    </message>
+    <message>
+        <source>Reverse Polarity.</source>
+        <translation>Reverse Polarity.</translation>
+    </message>
+    <message>
+        <source>Negative is Floating.</source>
+        <translation>Negative is Floating.</translation>
+    </message>
+    <message>
+        <source>Tensione Bassa.</source>
+        <translation>Tensione Bassa.</translation>
+    </message>
+    <message>
+        <source>Corrente Bassa.</source>
+        <translation>Corrente Bassa.</translation>
+    </message>
+    <message>
+        <source>Problem on access Serial Port.</source>
+        <translation>Problem on access Serial Port.</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
     </message>
 </context>
 </TS>
