@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>DialogCopy</name>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Cancelar...</translation>
+    </message>
+    <message>
+        <source>Copia DataBase</source>
+        <translation>Copia de la base de datos</translation>
+    </message>
+    <message>
+        <source>Terminato</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Disconnettere la chiavetta USB prima di scollegarla.</source>
+        <translation>Desconecte la memoria USB antes de retirarla.</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copiar desde...</translation>
+    </message>
+    <message>
+        <source>Selezionare la sorgente</source>
+        <translation>Seleccione el origen</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copiar a...</translation>
+    </message>
+    <message>
+        <source>Selezionare la destinazione</source>
+        <translation>Seleccione el destino</translation>
+    </message>
+</context>
+<context>
     <name>DialogDatiElettrici</name>
     <message>
         <source>Dati Elettrici Misurati</source>
@@ -443,6 +494,57 @@ Repetir.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Número no válido : </translation>
+    </message>
+</context>
+<context>
+    <name>UsbDialog</name>
+    <message>
+        <source>Connetti</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Disconnetti</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copiar a...</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copiar desde...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>E&apos; connesso</source>
+        <translation>Está conectado</translation>
+    </message>
+    <message>
+        <source>E&apos; disconnesso</source>
+        <translation>Está desconectado</translation>
+    </message>
+    <message>
+        <source>Usb Device</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+    <message>
+        <source>Inserisci Usb Device.</source>
+        <translation>Inserte el dispositivo USB.</translation>
+    </message>
+    <message>
+        <source>Connessione...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Disconnessione...</source>
+        <translation>Desconectando...</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>DialogCopy</name>
+    <message>
+        <source>Apri</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Cancella...</translation>
+    </message>
+    <message>
+        <source>Copia DataBase</source>
+        <translation>Copia DataBase</translation>
+    </message>
+    <message>
+        <source>Terminato</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>Disconnettere la chiavetta USB prima di scollegarla.</source>
+        <translation>Disconnettere la chiavetta USB prima di scollegarla.</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copia Da...</translation>
+    </message>
+    <message>
+        <source>Selezionare la sorgente</source>
+        <translation>Selezionare la sorgente</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copia In...</translation>
+    </message>
+    <message>
+        <source>Selezionare la destinazione</source>
+        <translation>Selezionare la destinazione</translation>
+    </message>
+</context>
+<context>
     <name>DialogDatiElettrici</name>
     <message>
         <source>Dati Elettrici Misurati</source>
@@ -443,6 +494,57 @@ Ripetere.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Numero non valido : </translation>
+    </message>
+</context>
+<context>
+    <name>UsbDialog</name>
+    <message>
+        <source>Connetti</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Disconnetti</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copia In...</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copia Da...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>E&apos; connesso</source>
+        <translation>E&apos; connesso</translation>
+    </message>
+    <message>
+        <source>E&apos; disconnesso</source>
+        <translation>E&apos; disconnesso</translation>
+    </message>
+    <message>
+        <source>Usb Device</source>
+        <translation>Usb Device</translation>
+    </message>
+    <message>
+        <source>Inserisci Usb Device.</source>
+        <translation>Inserisci Usb Device.</translation>
+    </message>
+    <message>
+        <source>Connessione...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message>
+        <source>Disconnessione...</source>
+        <translation>Disconnessione...</translation>
     </message>
 </context>
 </TS>
