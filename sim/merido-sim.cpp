@@ -6,6 +6,7 @@
 //                               board, AD7795, remote unit on "/dev/ttyUSB0"
 //                               and "/dev/rfcomm0") until SIGINT or SIGTERM
 #include "sim/ad7795.h"
+#include "sim/bootloader.h"
 #include "sim/powerboard.h"
 #include "sim/remoteunit.h"
 #include "sim/root.h"
@@ -43,8 +44,9 @@ int serve(const char* root)
     setenv("MERIDO_ROOT", root, 1);
     sigset_t end = blockEndSignals();
 
-    // The power board on "/dev/ttyS1", at the line's own pace.
-    sim::PowerBoard powerBoard;
+    // The power board on "/dev/ttyS1", at the line's own pace, with its
+    // bootloader after each power cycle.
+    sim::BootingPowerBoard powerBoard;
     powerBoard.setBaud(9600);
     if (!powerBoard.open("/dev/ttyS1")) {
         std::fprintf(stderr, "merido-sim: cannot open the power board's line\n");

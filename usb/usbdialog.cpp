@@ -1,24 +1,32 @@
 #include "usb/usbdialog.h"
 
+#include "drivers/gpio.h"
 #include "drivers/usbmount.h"
+#include "platform/paths.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "screenkit/infobar.h"
 #include "usb/dialogcopyfrom.h"
 #include "usb/dialogcopyto.h"
+#include "usb/dialogfileupg.h"
+#include "usb/uploader.h"
 #include "usb/utilityusb.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <memory>
 
 namespace {
 constexpr int MountSteps = 8;
-}
+constexpr int UpgradeSteps = 4;
+constexpr const char* UpgradeScript = "/usr/bin/mrdupgrade.sh";
+}  // namespace
 
 UsbDialog::UsbDialog(QWidget* parent) : ScreenDialog(parent, platform::FullScreenFlags)
 {
@@ -148,6 +156,38 @@ void UsbDialog::goToUpgrade()
         msgUsb();
         return;
     }
+    QString fileUpg;
+    {
+        std::unique_ptr<DialogFileUpg> choice(new DialogFileUpg(this));
+        if (choice->exec() != QDialog::Accepted)
+            return;
+        fileUpg = choice->fileUpg;
+    }
+    // The progress starts with the work, once the package is chosen.
+    QProgressDialog progress(tr("Aggiornamento MERIDO..."), QString(), 0, UpgradeSteps, this, platform::PopupFlags);
+    progress.setMinimumDuration(0);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setValue(0);
+    progress.show();
+    QApplication::processEvents();
+    const std::string package = fileUpg.toLocal8Bit().toStdString();
+    std::printf("%s %s\n", UpgradeScript, package.c_str());
+    std::string output;
+    runUsbProgram(UpgradeScript, {package}, &output);
+    for (int value = 0; value <= UpgradeSteps; ++value) {
+        progress.setValue(value);
+        platform::sleepMs(5);
+    }
+    const QString firmware = platform::rootedPath(QStringLiteral("/home/ORBELp.hex"));
+    if (QFile(firmware).open(QIODevice::ReadOnly)) {
+        auto* upload = new UpLoader(firmware, parentWidget());
+        QFile::remove(firmware);
+        powerDeviceStart(0);
+        delete upload;
+    }
+    std::unique_ptr<QMessageBox> box(screenkit::newNoticeBox(this, QMessageBox::Warning, tr("MERIDO Aggiornamento")));
+    box->setText(tr("Riavviare MERIDO"));
+    box->exec();
 }
 
 screenkit::KeyTable UsbDialog::keyTable()
