@@ -89,6 +89,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "merido-sim: cannot lay out %s\n", argv[2]);
             return 1;
         }
+        sim::AtRoot at(argv[2]);
+        sim::installDemoPackage();
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "serve") == 0)

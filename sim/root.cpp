@@ -89,6 +89,18 @@ void installStick()
     installStubScript("/usr/bin/mrdcopyfrom.sh", "[ -d \"$1/meridodata$2\" ] || exit 0\n"
                                                  "cp -Rp \"$1/meridodata$2\" \"$MERIDO_ROOT/meridodata/\"\n");
     installStubScript("/bin/rm", "exec /bin/rm \"$@\"\n");
+    // An upgrade leaves the firmware that the stick carries beside its packages.
+    const std::string firmware = std::string("\"$MERIDO_ROOT") + StickMountPoint + "/ORBELp.hex\"";
+    installStubScript("/usr/bin/mrdupgrade.sh", "[ -f " + firmware + " ] || exit 0\ncp " + firmware +
+                                                    " \"$MERIDO_ROOT/home/ORBELp.hex\"\n");
+}
+
+void installDemoPackage()
+{
+    const std::string stick = platform::rootedPath(std::string(StickMountPoint));
+    std::ofstream(stick + "/merido-2.0.3.upg") << "merido upgrade package\n";
+    std::ofstream(stick + "/ORBELp.hex") << ":10040000101112131415161718191A1B1C1D1E1F74\n"
+                                            ":00000001FF\n";
 }
 
 std::string programLog()

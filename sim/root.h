@@ -41,6 +41,10 @@ extern const char* const StickNode;
 extern const char* const StickMountPoint;
 void installStick();
 
+// An upgrade package on the stick, with the power-board firmware that its
+// upgrade leaves behind, for the demo.
+void installDemoPackage();
+
 // The lines of "/var/log/programs.log": "name arg1 arg2".
 std::string programLog();
 

@@ -1,6 +1,7 @@
 // The firmware image, the HEX check and the upload through the simulated
 // bootloader.
 #include "drivers/bootloader.h"
+#include "drivers/powerdevice.h"
 #include "sim/bootloader.h"
 #include "sim/devices.h"
 #include "tests/kit/screentest.h"
@@ -429,6 +430,26 @@ private slots:
         UpLoader uploader(root.path("/home/ORBELp.hex"), nullptr);
         QCOMPARE(uploader.outcome, UploadOutcome::NoLine);
         QCOMPARE(uploader.fd, -1);
+    }
+
+    void powerBoardAnswersBothProtocols()
+    {
+        testkit::FreshRoot root;
+        sim::BootingPowerBoard board;
+        QVERIFY(board.open("/dev/ttyS1"));
+        board.start();
+        root.writeFile("/home/ORBELp.hex", SmallFirmware);
+        {
+            UpLoader uploader(root.path("/home/ORBELp.hex"), nullptr);
+            QCOMPARE(uploader.outcome, UploadOutcome::Done);
+        }
+        QCOMPARE(board.bootloader.flash().size(), std::size_t(1));
+        // Greeted again by the destructor's power cycle, the board's own
+        // program takes the next command.
+        PowerDevice device;
+        float celsius = 0;
+        QCOMPARE(device.acquireTempHSink(&celsius), int(PD_OK));
+        QCOMPARE(celsius, 31.5f);
     }
 
     void progressOfTheUpload()

@@ -7,6 +7,9 @@
 #include "tests/kit/screentest.h"
 #include "usb/dialogcopyfrom.h"
 #include "usb/dialogcopyto.h"
+#include "usb/dialogfileupg.h"
+#include "sim/bootloader.h"
+#include "sim/devices.h"
 #include "usb/usbdialog.h"
 #include "usb/utilityusb.h"
 
@@ -683,6 +686,98 @@ private slots:
         // A move to a disabled button leaves the focus where it is.
         QString expected = widget(to)->isEnabled() ? to : from;
         QCOMPARE(QApplication::focusWidget(), widget(expected));
+    }
+
+    void packageList()
+    {
+        testkit::FreshRoot root;
+        mountStick(root);
+        for (const char* file : {"/merido-2.1.upg", "/MERIDO_x.UPG", "/MeRiDo.Upg.tar", "/other.upg", "/merido.txt",
+                                 "/sub/merido_sub.upg"})
+            root.writeFile(QString(sim::StickMountPoint) + file, "package");
+        QDir().mkpath(root.path("/media/usb0/merido.upg.d"));
+        Opener opener;
+        DialogFileUpg list(&opener.window);
+        list.show();
+        QCOMPARE(list.objectName(), QString("Dialog File UPG"));
+        QCOMPARE(list.windowTitle(), QString("Elenco file UPG"));
+        QCOMPARE(list.dirUpg, stick(root));
+        QCOMPARE(entries(list.fileList), (QStringList{"MERIDO_x.UPG", "MeRiDo.Upg.tar", "merido-2.1.upg"}));
+        QVERIFY(!list.confirmButton->isEnabled());
+        QVERIFY(!list.selected);
+        auto* item = list.fileList->item(2);
+        touch(list.fileList->viewport(), list.fileList->visualItemRect(item).center());
+        QVERIFY(list.selected);
+        QCOMPARE(list.fileUpg, QString("merido-2.1.upg"));
+        QVERIFY(list.confirmButton->isEnabled());
+        QTRY_VERIFY(list.isVisible());
+        testkit::saveScreenshot(&list, "usb-upgrade-list");
+    }
+
+    void upgradeRun_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("blanks and shell punctuation") << true << "merido 2;rm -rf $HOME`x`.upg";
+        QTest::newRow("Exit in the list") << false << "merido.upg";
+    }
+    void upgradeRun()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(QString, package);
+        testkit::FreshRoot root;
+        mountStick(root);
+        root.writeFile(QString(sim::StickMountPoint) + "/" + package, "package");
+        sim::installStubScript("/usr/bin/mrdupgrade.sh", "printf '%s:%s' \"$#\" \"$1\" > \"$MERIDO_ROOT/tmp/args\"\n");
+        sim::clearNodeLog(sim::EnableNode);
+        Opener opener;
+        UsbDialog usb(&opener.window);
+        auto boxes = answerAllBoxes();
+        auto choose = whenModal<DialogFileUpg>([&](DialogFileUpg* list) {
+            if (!chosen) {
+                touch(list->exitButton);
+                return;
+            }
+            list->fileList->setCurrentRow(0);
+            list->selectFile();
+            touch(list->confirmButton);
+        });
+        touch(usb.upgradeButton);
+        QVERIFY(*choose);
+        QCOMPARE(root.readFile("/tmp/args"), chosen ? ("1:" + package).toLocal8Bit() : QByteArray());
+        QCOMPARE(boxes->texts, chosen ? QStringList{"Riavviare MERIDO"} : QStringList());
+        if (chosen)
+            QCOMPARE(boxes->titles.first(), QString("MERIDO Aggiornamento"));
+        // No firmware left: the board is not touched.
+        QVERIFY(sim::nodeLog(sim::EnableNode).empty());
+    }
+
+    void upgradeWritesTheFirmware()
+    {
+        testkit::FreshRoot root;
+        mountStick(root);
+        root.writeFile("/media/usb0/merido-2.1.upg", "package");
+        root.writeFile("/media/usb0/ORBELp.hex", ":10040000101112131415161718191A1B1C1D1E1F74\n:00000001FF\n");
+        sim::BootloaderPeer board;
+        QVERIFY(board.open("/dev/ttyS1"));
+        board.start();
+        Opener opener;
+        UsbDialog usb(&opener.window);
+        auto boxes = answerAllBoxes();
+        auto choose = whenModal<DialogFileUpg>([&](DialogFileUpg* list) {
+            list->fileList->setCurrentRow(0);
+            list->selectFile();
+            touch(list->confirmButton);
+        });
+        touch(usb.upgradeButton);
+        QVERIFY(*choose);
+        QCOMPARE(board.bootloader.flash().size(), std::size_t(1));
+        QCOMPARE(board.bootloader.flash().at(0).substr(0x300, 3), std::string("\x10\x11\x12"));
+        QCOMPARE(board.bootloader.resets(), 1);
+        QVERIFY(!QFile::exists(root.path("/home/ORBELp.hex")));
+        QCOMPARE(boxes->texts, QStringList{"Riavviare MERIDO"});
+        // The board runs at the end.
+        QCOMPARE(sim::gpioLevel(sim::EnableNode), 0);
     }
 };
 

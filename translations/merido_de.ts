@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>UPG-Dateiliste</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -545,6 +564,18 @@ Wiederholen.</translation>
     <message>
         <source>Disconnessione...</source>
         <translation>Trennung...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>MERIDO wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>MERIDO-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>MERIDO neu starten</translation>
     </message>
 </context>
 </TS>

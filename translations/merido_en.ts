@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>UPG file list</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Select the file</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -545,6 +564,18 @@ Repeat.</translation>
     <message>
         <source>Disconnessione...</source>
         <translation>Disconnecting...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>Upgrading MERIDO...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>MERIDO Upgrade</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>Restart MERIDO</translation>
     </message>
 </context>
 </TS>

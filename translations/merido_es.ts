@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>Lista de archivos UPG</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Seleccione el archivo</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -545,6 +564,18 @@ Repetir.</translation>
     <message>
         <source>Disconnessione...</source>
         <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>Actualizando MERIDO...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>Actualización de MERIDO</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>Reinicie MERIDO</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>Liste des fichiers UPG</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Sélectionnez le fichier</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -545,6 +564,18 @@ Recommencer.</translation>
     <message>
         <source>Disconnessione...</source>
         <translation>Déconnexion...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>Mise à jour de MERIDO...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>Mise à jour MERIDO</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>Redémarrez MERIDO</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>Elenco file UPG</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Selezionare il file</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Salvataggio Misure Modulo</source>
@@ -545,6 +564,18 @@ Ripetere.</translation>
     <message>
         <source>Disconnessione...</source>
         <translation>Disconnessione...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>Aggiornamento MERIDO...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>MERIDO Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>Riavviare MERIDO</translation>
     </message>
 </context>
 </TS>

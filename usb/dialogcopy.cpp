@@ -196,16 +196,11 @@ void DialogCopy::copyDataBaseTo()
         return;
     }
     QString stickDir = canonicalDir(currentPath);
-    QProgressDialog progress(tr(direction.title), tr("Cancella..."), 0, CopySteps, this, platform::PopupFlags);
-    progress.setMinimumDuration(0);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setValue(0);
-    progress.show();
-    QApplication::processEvents();
+    auto progress = showUsbProgress(tr(direction.title), tr("Cancella..."), CopySteps, this, 0);
     if (!direction.fromStick)
         runUsbProgram("rm", {"-Rf", archive.toLocal8Bit().toStdString()});
-    progress.setValue(1);
-    copyFolders(&progress, stickDir);
+    progress->setValue(1);
+    copyFolders(progress.get(), stickDir);
 
     std::unique_ptr<QMessageBox> box(screenkit::newNoticeBox(this, QMessageBox::Warning, tr("Copia DataBase")));
     box->setText(tr("Terminato"));

@@ -89,16 +89,11 @@ void UsbDialog::msgUsb()
 
 void UsbDialog::runMountScript(const QString& label, const char* script, int stepMs)
 {
-    QProgressDialog progress(label, QString(), 0, MountSteps, this, platform::PopupFlags);
-    progress.setMinimumDuration(1);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setValue(0);
-    progress.show();
-    QApplication::processEvents();
+    auto progress = showUsbProgress(label, QString(), MountSteps, this, 1);
     std::string output;
     runUsbProgram(script, {}, &output);
     for (int value = 0; value <= MountSteps; ++value) {
-        progress.setValue(value);
+        progress->setValue(value);
         platform::sleepMs(stepMs);
     }
     mounted = usbMounted() != 0;
@@ -164,18 +159,13 @@ void UsbDialog::goToUpgrade()
         fileUpg = choice->fileUpg;
     }
     // The progress starts with the work, once the package is chosen.
-    QProgressDialog progress(tr("Aggiornamento MERIDO..."), QString(), 0, UpgradeSteps, this, platform::PopupFlags);
-    progress.setMinimumDuration(0);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setValue(0);
-    progress.show();
-    QApplication::processEvents();
+    auto progress = showUsbProgress(tr("Aggiornamento MERIDO..."), QString(), UpgradeSteps, this, 0);
     const std::string package = fileUpg.toLocal8Bit().toStdString();
     std::printf("%s %s\n", UpgradeScript, package.c_str());
     std::string output;
     runUsbProgram(UpgradeScript, {package}, &output);
     for (int value = 0; value <= UpgradeSteps; ++value) {
-        progress.setValue(value);
+        progress->setValue(value);
         platform::sleepMs(5);
     }
     const QString firmware = platform::rootedPath(QStringLiteral("/home/ORBELp.hex"));

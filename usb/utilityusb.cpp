@@ -3,8 +3,11 @@
 #include "drivers/usbmount.h"
 #include "platform/paths.h"
 #include "platform/runner.h"
+#include "platform/screen.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <cstdio>
 
 QString canonicalDir(const QString& path)
@@ -29,6 +32,19 @@ QString stickMountPoint()
     if (mountPoint.empty())
         return {};
     return canonicalDir(QString::fromLocal8Bit(platform::rootedPath(mountPoint)));
+}
+
+std::unique_ptr<QProgressDialog> showUsbProgress(const QString& label, const QString& cancelText, int maximum,
+                                                 QWidget* parent, int minimumDuration)
+{
+    std::unique_ptr<QProgressDialog> progress(
+        new QProgressDialog(label, cancelText, 0, maximum, parent, platform::PopupFlags));
+    progress->setMinimumDuration(minimumDuration);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setValue(0);
+    progress->show();
+    QApplication::processEvents();
+    return progress;
 }
 
 int runUsbProgram(const std::string& program, const std::vector<std::string>& args, std::string* output)
