@@ -525,6 +525,7 @@ private slots:
         });
         touch(usb.copyToButton);
         QVERIFY(*copyTo);
+        QCOMPARE(treeOf(stick(root) + "/meridodata"), before);
 
         QVERIFY(QFile::remove(root.path("/meridodata/datacompany/rossi")));
         QVERIFY(QFile::remove(root.path("/meridodata/datapanel/solaris/sx250")));
@@ -536,10 +537,10 @@ private slots:
         });
         touch(usb.copyFromButton);
         QVERIFY(*copyFrom);
-        QCOMPARE(treeOf(root.path("/meridodata")), before);
+        QCOMPARE(callsOf("/usr/bin/mrdcopyfrom.sh").size(), 5);
         QCOMPARE(callsOf("/usr/bin/mrdcopyfrom.sh").first(),
                  "/usr/bin/mrdcopyfrom.sh " + stick(root) + " /datapanel");
-        QCOMPARE(callsOf("/usr/bin/mrdcopyfrom.sh").size(), 5);
+        QCOMPARE(treeOf(root.path("/meridodata")), before);
     }
 
     void cancelDuringRemoval()

@@ -214,6 +214,7 @@ void DialogCopy::copyFolders(QProgressDialog* progress, const QString& stickDir)
     const std::string stick = stickDir.toLocal8Bit().toStdString();
     for (int k = 0; k < 5; ++k) {
         progress->setValue(k + 1);
+        QApplication::processEvents();  // a press on "Cancella..." is seen here
         if (progress->wasCanceled())
             break;
         const std::string folder = strDirDB[k];
