@@ -355,6 +355,62 @@ void confirmIcon()
     });
 }
 
+// The USB screen's and the copy browser's buttons: 32 x 32.
+void arrowHead(QPainter& p, QPointF tip, bool up, QColor colour)
+{
+    const double d = up ? 7 : -7;
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF{tip, QPointF(tip.x() - 6, tip.y() + d), QPointF(tip.x() + 6, tip.y() + d)});
+}
+
+void usbIcons()
+{
+    const QSize size(32, 32);
+    const QColor Go(40, 150, 50);
+    const QColor Stop(200, 50, 40);
+    auto stickWithArrow = [&](QPainter& p, bool up, QColor colour) {
+        usbSymbol(p, QRectF(0, 0, 26, 32), Ink, 3);
+        p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(26, up ? 28 : 10), QPointF(26, up ? 14 : 24));
+        arrowHead(p, QPointF(26, up ? 8 : 30), up, colour);
+    };
+    save("usb-mount.png", size, [&](QPainter& p) { stickWithArrow(p, false, Go); });
+    save("usb-unmount.png", size, [&](QPainter& p) { stickWithArrow(p, true, Stop); });
+    auto folderWithArrow = [&](QPainter& p, bool up) {
+        p.save();
+        p.scale(32.0 / 48, 32.0 / 48);
+        folder(p, QColor(235, 190, 80));
+        p.restore();
+        p.setPen(QPen(Cell, 3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(16, up ? 27 : 8), QPointF(16, up ? 15 : 20));
+        arrowHead(p, QPointF(16, up ? 9 : 27), up, Cell);
+    };
+    save("copy-to.png", size, [&](QPainter& p) { folderWithArrow(p, true); });
+    save("copy-from.png", size, [&](QPainter& p) { folderWithArrow(p, false); });
+    save("upgrade.png", size, [&](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(QColor(60, 70, 85));
+        p.drawRect(QRectF(6, 14, 20, 14));
+        p.setPen(QPen(Ink, 2));
+        for (int x = 9; x <= 23; x += 4) {
+            p.drawLine(QPointF(x, 28), QPointF(x, 31));
+            p.drawLine(QPointF(x, 11), QPointF(x, 14));
+        }
+        p.setPen(QPen(Go, 3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(16, 25), QPointF(16, 9));
+        arrowHead(p, QPointF(16, 1), true, Go);
+    });
+    auto sign = [&](QPainter& p, bool plus) {
+        p.setPen(QPen(plus ? Go : Stop, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(6, 16), QPointF(26, 16));
+        if (plus)
+            p.drawLine(QPointF(16, 6), QPointF(16, 26));
+    };
+    save("add.png", size, [&](QPainter& p) { sign(p, true); });
+    save("remove.png", size, [&](QPainter& p) { sign(p, false); });
+}
+
 // The wiring diagrams: 460 x 166, the module or string at the left with its
 // two leads to the instrument, the irradiance sensor and the module
 // temperature probe wired to the remote unit beside the instrument.
@@ -731,6 +787,7 @@ int main(int argc, char** argv)
     catalogueIcons();
     confirmIcon();
     flagIcons();
+    usbIcons();
     drawKeyIcons();
     drawLinkIcons();
     target = source;

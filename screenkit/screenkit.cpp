@@ -132,6 +132,17 @@ QWidget* moveFocus(QWidget* screen, const std::vector<FocusStep>& order, bool do
     return nullptr;
 }
 
+std::vector<FocusStep> columnSteps(const std::vector<std::vector<QWidget*>>& columns)
+{
+    std::vector<FocusStep> steps;
+    for (const auto& column : columns) {
+        const std::size_t n = column.size();
+        for (std::size_t i = 0; i < n; ++i)
+            steps.push_back({column[i], {column[(i + 1) % n]}, {column[(i + n - 1) % n]}});
+    }
+    return steps;
+}
+
 QWidget* handleKey(QWidget* screen, const KeyTable& keys, QKeyEvent* event)
 {
     switch (event->key()) {

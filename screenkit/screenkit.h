@@ -79,6 +79,10 @@ struct FocusStep {
     std::vector<QWidget*> up;
 };
 
+// Up and Down along each column of a grid, wrapping around: Down to the
+// next control of the column, Up to the one before.
+std::vector<FocusStep> columnSteps(const std::vector<std::vector<QWidget*>>& columns);
+
 struct KeyTable {
     std::vector<ReturnAction> onReturn;
     std::vector<FocusStep> focusOrder;

@@ -15,6 +15,7 @@
 #include "screenkit/screenkit.h"
 #include "shell/dialogsystem.h"
 #include "shell/translator.h"
+#include "usb/usbdialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -182,7 +183,12 @@ void Orbel::goToArchivePanel()
 void Orbel::goToArchiveCompany() {}
 void Orbel::goToArchiveInstallation() {}
 void Orbel::goToArchiveMeasures() {}
-void Orbel::goToUsbDialog() {}
+void Orbel::goToUsbDialog()
+{
+    auto* usb = new UsbDialog(this);
+    usb->exec();
+    delete usb;
+}
 void Orbel::goToQuintorDebug()
 {
     std::unique_ptr<DialogQuintorDebug> menu(new DialogQuintorDebug(this));
@@ -204,15 +210,10 @@ screenkit::KeyTable Orbel::keyTable()
                                 usbButton})
         keys.onReturn.push_back({button, [button] { button->click(); }});
     // Down walks each grid column and wraps around; Up the other way.
-    const std::vector<std::vector<QPushButton*>> columns = {
+    keys.focusOrder = screenkit::columnSteps({
         {systemButton, archivePanelButton, archiveCompanyButton},
         {panelButton, archiveMeasuresButton},
         {stringButton, archiveInstallationButton, usbButton},
-    };
-    for (const auto& column : columns) {
-        const std::size_t n = column.size();
-        for (std::size_t i = 0; i < n; ++i)
-            keys.focusOrder.push_back({column[i], {column[(i + 1) % n]}, {column[(i + n - 1) % n]}});
-    }
+    });
     return keys;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "sim/ad7795.h"
+#include "sim/bootloader.h"
 #include "sim/powerboard.h"
 #include "sim/remoteunit.h"
 #include "sim/serveloop.h"
@@ -72,7 +73,8 @@ private:
 
     mutable std::mutex lock;
     Conditions now;
-    PowerBoard board;
+    // The board answers its bootloader after each power cycle, as the real one.
+    BootingPowerBoard board;
     Ad7795 converter;
     RemoteUnitPeer usbUnit;
     RemoteUnitPeer bluetoothUnit;

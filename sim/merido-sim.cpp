@@ -4,8 +4,9 @@
 //                               existing one keeps its data and settings)
 //   merido-sim serve --check    exit 0: serving is there
 //   merido-sim serve ROOT       serve the simulated devices of ROOT (power
-//                               board, AD7795, remote unit on "/dev/ttyUSB0"
-//                               and "/dev/rfcomm0") until SIGINT or SIGTERM
+//                               board with its bootloader, AD7795, remote unit
+//                               on "/dev/ttyUSB0" and "/dev/rfcomm0") until
+//                               SIGINT or SIGTERM
 //   merido-sim set ROOT WORDS   change a condition while ROOT is served
 //                               (sim/control.h), press a key, pull the mains
 //   merido-sim show ROOT        the served conditions
@@ -108,6 +109,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "merido-sim: cannot lay out %s\n", argv[2]);
             return 1;
         }
+        sim::AtRoot at(argv[2]);
+        sim::installDemoPackage();
         return 0;
     }
     if (argc == 3 && std::strcmp(command, "serve") == 0)

@@ -172,11 +172,16 @@ void PtyPeer::serve()
             std::lock_guard<std::mutex> guard(lock);
             log += bytes;
         }
-        pending += bytes;
-        for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
-            std::string command = pending.substr(0, end + 1);
-            pending.erase(0, end + 1);
-            onCommand(command);
-        }
+        onBytes(bytes);
+    }
+}
+
+void PtyPeer::onBytes(const std::string& bytes)
+{
+    pending += bytes;
+    for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
+        std::string command = pending.substr(0, end + 1);
+        pending.erase(0, end + 1);
+        onCommand(command);
     }
 }

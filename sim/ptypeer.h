@@ -36,6 +36,9 @@ public:
     void setBabble(std::chrono::microseconds gap);
 
 protected:
+    // Called on the serving thread with the bytes as they come; by default
+    // cut into commands at each CR for onCommand.
+    virtual void onBytes(const std::string& bytes);
     // Called on the serving thread with each command the driver wrote, its
     // closing CR included.
     virtual void onCommand(const std::string& command) = 0;

@@ -42,7 +42,18 @@ AtRoot::~AtRoot()
         unsetenv("MERIDO_ROOT");
 }
 
+const char* const StickNode = "/dev/sda1";
+const char* const StickMountPoint = "/media/usb0";
+
 void installStubProgram(const std::string& program, const std::string& output, int status)
+{
+    std::string body;
+    if (!output.empty())
+        body += "printf '%s' " + shellQuoted(output) + "\n";
+    installStubScript(program, body + "exit " + std::to_string(status) + "\n");
+}
+
+void installStubScript(const std::string& program, const std::string& body)
 {
     std::string file = platform::rootedPath(program);
     QDir().mkpath(QFileInfo(QString::fromStdString(file)).path());
@@ -52,12 +63,44 @@ void installStubProgram(const std::string& program, const std::string& output, i
               "mkdir -p \"$(dirname \"$log\")\"\n"
               "line=" << shellQuoted(program) << "\n"
               "for a in \"$@\"; do line=\"$line $a\"; done\n"
-              "printf '%s\\n' \"$line\" >> \"$log\"\n";
-    if (!output.empty())
-        script << "printf '%s' " << shellQuoted(output) << "\n";
-    script << "exit " << status << "\n";
+              "printf '%s\\n' \"$line\" >> \"$log\"\n"
+           << body;
     script.close();
     chmod(file.c_str(), 0755);
+}
+
+void installStick()
+{
+    const std::string flag = "\"$MERIDO_ROOT/var/run/usb-mounted\"";
+    const std::string stick = std::string("\"$MERIDO_ROOT") + StickMountPoint + "\"";
+    QDir().mkpath(QString::fromStdString(platform::rootedPath(std::string(StickMountPoint))));
+    std::ofstream(platform::rootedPath(std::string(StickNode)));
+    installStubScript("/usr/bin/checkmountusb.sh",
+                      "[ -e " + flag + " ] && printf '%s on %s type vfat (rw)\\n' " + StickNode + " " +
+                          StickMountPoint + "\nexit 0\n");
+    installStubScript("/usr/bin/mountusb.sh", std::string("[ -e \"$MERIDO_ROOT") + StickNode +
+                                                  "\" ] && mkdir -p \"$MERIDO_ROOT/var/run\" && : > " + flag +
+                                                  "\nexit 0\n");
+    installStubScript("/usr/bin/umountusb.sh", "rm -f " + flag + "\n");
+    // The data folder $1 to the stick directory $2; $1 of the stick directory back.
+    installStubScript("/usr/bin/mrdcopyto.sh", "mkdir -p \"$2/meridodata\" || exit 1\n"
+                                               "[ -d \"$MERIDO_ROOT/meridodata$1\" ] || exit 0\n"
+                                               "cp -Rp \"$MERIDO_ROOT/meridodata$1\" \"$2/meridodata/\"\n");
+    installStubScript("/usr/bin/mrdcopyfrom.sh", "[ -d \"$1/meridodata$2\" ] || exit 0\n"
+                                                 "cp -Rp \"$1/meridodata$2\" \"$MERIDO_ROOT/meridodata/\"\n");
+    installStubScript("/bin/rm", "exec /bin/rm \"$@\"\n");
+    // An upgrade leaves the firmware that the stick carries beside its packages.
+    const std::string firmware = std::string("\"$MERIDO_ROOT") + StickMountPoint + "/ORBELp.hex\"";
+    installStubScript("/usr/bin/mrdupgrade.sh", "[ -f " + firmware + " ] || exit 0\ncp " + firmware +
+                                                    " \"$MERIDO_ROOT/home/ORBELp.hex\"\n");
+}
+
+void installDemoPackage()
+{
+    const std::string stick = platform::rootedPath(std::string(StickMountPoint));
+    std::ofstream(stick + "/merido-2.0.3.upg") << "merido upgrade package\n";
+    std::ofstream(stick + "/ORBELp.hex") << ":10040000101112131415161718191A1B1C1D1E1F74\n"
+                                            ":00000001FF\n";
 }
 
 std::string programLog()
@@ -93,8 +136,9 @@ bool createInstrumentRoot(const std::string& dir)
     createNode(EnableNode, "direction=out level=1");
     createNode(BacklightBus);
     for (const char* program : {"/home/devov", "/bin/date", "/sbin/hwclock", "/bin/pidof",
-                                "/usr/bin/mrdhci.sh", "/usr/bin/checkmountusb.sh"})
+                                "/usr/bin/mrdhci.sh"})
         installStubProgram(program);
+    installStick();
     return true;
 }
 

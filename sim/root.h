@@ -31,6 +31,22 @@ bool createInstrumentRoot(const std::string& dir);
 // exits with status.
 void installStubProgram(const std::string& program, const std::string& output = {}, int status = 0);
 
+// Installs a stub program that logs its call as installStubProgram does and
+// then runs body (sh text; "$MERIDO_ROOT" is the root).
+void installStubScript(const std::string& program, const std::string& body);
+
+// The simulated USB stick: inserted (its node is there), not mounted. The
+// mount script mounts it when the node is there, the mount check then names
+// the mount point, a directory of the root standing for the stick, and the
+// copy scripts copy data folders between "/meridodata" and the stick.
+extern const char* const StickNode;
+extern const char* const StickMountPoint;
+void installStick();
+
+// An upgrade package on the stick, with the power-board firmware that its
+// upgrade leaves behind, for the demo.
+void installDemoPackage();
+
 // The lines of "/var/log/programs.log": "name arg1 arg2".
 std::string programLog();
 

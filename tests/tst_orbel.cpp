@@ -6,6 +6,7 @@
 #include "sim/root.h"
 #include "tests/kit/screentest.h"
 #include "tests/kit/testkit.h"
+#include "usb/usbdialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -146,6 +147,8 @@ private slots:
         testkit::FreshRoot root;
         auto window = openWindow();
         window->usbButton->setFocus();
+        // The USB screen it opens is left at once.
+        auto leaveUsb = screentest::whenModal<UsbDialog>([](UsbDialog* usb) { usb->reject(); });
         QSignalSpy usb(window->usbButton, &QPushButton::clicked);
         QSignalSpy system(window->systemButton, &QPushButton::clicked);
         QVERIFY(screentest::pressKey(Qt::Key_Return, window.get()));

@@ -176,6 +176,57 @@
     </message>
 </context>
 <context>
+    <name>DialogCopy</name>
+    <message>
+        <source>Apri</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Abbrechen...</translation>
+    </message>
+    <message>
+        <source>Copia DataBase</source>
+        <translation>Datenbankkopie</translation>
+    </message>
+    <message>
+        <source>Terminato</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Disconnettere la chiavetta USB prima di scollegarla.</source>
+        <translation>Trennen Sie den USB-Stick, bevor Sie ihn abziehen.</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Kopieren von...</translation>
+    </message>
+    <message>
+        <source>Selezionare la sorgente</source>
+        <translation>Quelle auswählen</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Kopieren nach...</translation>
+    </message>
+    <message>
+        <source>Selezionare la destinazione</source>
+        <translation>Ziel auswählen</translation>
+    </message>
+</context>
+<context>
     <name>DialogDatiElettrici</name>
     <message>
         <source>Dati Elettrici Misurati</source>
@@ -267,6 +318,25 @@
     <message>
         <source>Degrado Percentuale</source>
         <translation>Degradation Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>UPG-Dateiliste</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1540,69 @@ Wiederholen.</translation>
     <message>
         <source>Power Device</source>
         <translation>Leistungsplatine</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDialog</name>
+    <message>
+        <source>Connetti</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnetti</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Kopieren nach...</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Kopieren von...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>E&apos; connesso</source>
+        <translation>Er ist verbunden</translation>
+    </message>
+    <message>
+        <source>E&apos; disconnesso</source>
+        <translation>Er ist getrennt</translation>
+    </message>
+    <message>
+        <source>Usb Device</source>
+        <translation>USB-Gerät</translation>
+    </message>
+    <message>
+        <source>Inserisci Usb Device.</source>
+        <translation>USB-Gerät einstecken.</translation>
+    </message>
+    <message>
+        <source>Connessione...</source>
+        <translation>Verbindung...</translation>
+    </message>
+    <message>
+        <source>Disconnessione...</source>
+        <translation>Trennung...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>MERIDO wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>MERIDO-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>MERIDO neu starten</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,57 @@
     </message>
 </context>
 <context>
+    <name>DialogCopy</name>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Cancel...</translation>
+    </message>
+    <message>
+        <source>Copia DataBase</source>
+        <translation>Database copy</translation>
+    </message>
+    <message>
+        <source>Terminato</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Disconnettere la chiavetta USB prima di scollegarla.</source>
+        <translation>Disconnect the USB stick before unplugging it.</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copy From...</translation>
+    </message>
+    <message>
+        <source>Selezionare la sorgente</source>
+        <translation>Select the source</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copy To...</translation>
+    </message>
+    <message>
+        <source>Selezionare la destinazione</source>
+        <translation>Select the destination</translation>
+    </message>
+</context>
+<context>
     <name>DialogDatiElettrici</name>
     <message>
         <source>Dati Elettrici Misurati</source>
@@ -267,6 +318,25 @@
     <message>
         <source>Degrado Percentuale</source>
         <translation>Ageing Percentage</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>UPG file list</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Select the file</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1540,69 @@ Repeat.</translation>
     <message>
         <source>Power Device</source>
         <translation>Power Device</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDialog</name>
+    <message>
+        <source>Connetti</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnetti</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copy To...</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copy From...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>E&apos; connesso</source>
+        <translation>It is connected</translation>
+    </message>
+    <message>
+        <source>E&apos; disconnesso</source>
+        <translation>It is disconnected</translation>
+    </message>
+    <message>
+        <source>Usb Device</source>
+        <translation>USB Device</translation>
+    </message>
+    <message>
+        <source>Inserisci Usb Device.</source>
+        <translation>Insert the USB device.</translation>
+    </message>
+    <message>
+        <source>Connessione...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Disconnessione...</source>
+        <translation>Disconnecting...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>Upgrading MERIDO...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>MERIDO Upgrade</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>Restart MERIDO</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,57 @@
     </message>
 </context>
 <context>
+    <name>DialogCopy</name>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Cancelar...</translation>
+    </message>
+    <message>
+        <source>Copia DataBase</source>
+        <translation>Copia de la base de datos</translation>
+    </message>
+    <message>
+        <source>Terminato</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Disconnettere la chiavetta USB prima di scollegarla.</source>
+        <translation>Desconecte la memoria USB antes de retirarla.</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copiar desde...</translation>
+    </message>
+    <message>
+        <source>Selezionare la sorgente</source>
+        <translation>Seleccione el origen</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copiar a...</translation>
+    </message>
+    <message>
+        <source>Selezionare la destinazione</source>
+        <translation>Seleccione el destino</translation>
+    </message>
+</context>
+<context>
     <name>DialogDatiElettrici</name>
     <message>
         <source>Dati Elettrici Misurati</source>
@@ -267,6 +318,25 @@
     <message>
         <source>Degrado Percentuale</source>
         <translation>Degradación Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>Lista de archivos UPG</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Seleccione el archivo</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1540,69 @@ Repetir.</translation>
     <message>
         <source>Power Device</source>
         <translation>Placa de potencia</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDialog</name>
+    <message>
+        <source>Connetti</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Disconnetti</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copiar a...</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copiar desde...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>E&apos; connesso</source>
+        <translation>Está conectado</translation>
+    </message>
+    <message>
+        <source>E&apos; disconnesso</source>
+        <translation>Está desconectado</translation>
+    </message>
+    <message>
+        <source>Usb Device</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+    <message>
+        <source>Inserisci Usb Device.</source>
+        <translation>Inserte el dispositivo USB.</translation>
+    </message>
+    <message>
+        <source>Connessione...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Disconnessione...</source>
+        <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>Actualizando MERIDO...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>Actualización de MERIDO</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>Reinicie MERIDO</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,57 @@
     </message>
 </context>
 <context>
+    <name>DialogCopy</name>
+    <message>
+        <source>Apri</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Annuler...</translation>
+    </message>
+    <message>
+        <source>Copia DataBase</source>
+        <translation>Copie de la base de données</translation>
+    </message>
+    <message>
+        <source>Terminato</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Disconnettere la chiavetta USB prima di scollegarla.</source>
+        <translation>Déconnectez la clé USB avant de la retirer.</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copier depuis...</translation>
+    </message>
+    <message>
+        <source>Selezionare la sorgente</source>
+        <translation>Sélectionnez la source</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copier vers...</translation>
+    </message>
+    <message>
+        <source>Selezionare la destinazione</source>
+        <translation>Sélectionnez la destination</translation>
+    </message>
+</context>
+<context>
     <name>DialogDatiElettrici</name>
     <message>
         <source>Dati Elettrici Misurati</source>
@@ -267,6 +318,25 @@
     <message>
         <source>Degrado Percentuale</source>
         <translation>Dégradation Pourcentage</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>Liste des fichiers UPG</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Sélectionnez le fichier</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1540,69 @@ Recommencer.</translation>
     <message>
         <source>Power Device</source>
         <translation>Carte de puissance</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDialog</name>
+    <message>
+        <source>Connetti</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Disconnetti</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copier vers...</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copier depuis...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>E&apos; connesso</source>
+        <translation>Elle est connectée</translation>
+    </message>
+    <message>
+        <source>E&apos; disconnesso</source>
+        <translation>Elle est déconnectée</translation>
+    </message>
+    <message>
+        <source>Usb Device</source>
+        <translation>Périphérique USB</translation>
+    </message>
+    <message>
+        <source>Inserisci Usb Device.</source>
+        <translation>Insérez le périphérique USB.</translation>
+    </message>
+    <message>
+        <source>Connessione...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Disconnessione...</source>
+        <translation>Déconnexion...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>Mise à jour de MERIDO...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>Mise à jour MERIDO</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>Redémarrez MERIDO</translation>
     </message>
 </context>
 </TS>

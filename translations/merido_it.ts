@@ -176,6 +176,57 @@
     </message>
 </context>
 <context>
+    <name>DialogCopy</name>
+    <message>
+        <source>Apri</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cancella...</source>
+        <translation>Cancella...</translation>
+    </message>
+    <message>
+        <source>Copia DataBase</source>
+        <translation>Copia DataBase</translation>
+    </message>
+    <message>
+        <source>Terminato</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>Disconnettere la chiavetta USB prima di scollegarla.</source>
+        <translation>Disconnettere la chiavetta USB prima di scollegarla.</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copia Da...</translation>
+    </message>
+    <message>
+        <source>Selezionare la sorgente</source>
+        <translation>Selezionare la sorgente</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copia In...</translation>
+    </message>
+    <message>
+        <source>Selezionare la destinazione</source>
+        <translation>Selezionare la destinazione</translation>
+    </message>
+</context>
+<context>
     <name>DialogDatiElettrici</name>
     <message>
         <source>Dati Elettrici Misurati</source>
@@ -267,6 +318,25 @@
     <message>
         <source>Degrado Percentuale</source>
         <translation>Degrado Percentuale</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFileUpg</name>
+    <message>
+        <source>Elenco file UPG</source>
+        <translation>Elenco file UPG</translation>
+    </message>
+    <message>
+        <source>Selezionare il file</source>
+        <translation>Selezionare il file</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1540,69 @@ Ripetere.</translation>
     <message>
         <source>Power Device</source>
         <translation>Power Device</translation>
+    </message>
+</context>
+<context>
+    <name>UsbDialog</name>
+    <message>
+        <source>Connetti</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Disconnetti</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Copia In...</source>
+        <translation>Copia In...</translation>
+    </message>
+    <message>
+        <source>Copia Da...</source>
+        <translation>Copia Da...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>E&apos; connesso</source>
+        <translation>E&apos; connesso</translation>
+    </message>
+    <message>
+        <source>E&apos; disconnesso</source>
+        <translation>E&apos; disconnesso</translation>
+    </message>
+    <message>
+        <source>Usb Device</source>
+        <translation>Usb Device</translation>
+    </message>
+    <message>
+        <source>Inserisci Usb Device.</source>
+        <translation>Inserisci Usb Device.</translation>
+    </message>
+    <message>
+        <source>Connessione...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message>
+        <source>Disconnessione...</source>
+        <translation>Disconnessione...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento MERIDO...</source>
+        <translation>Aggiornamento MERIDO...</translation>
+    </message>
+    <message>
+        <source>MERIDO Aggiornamento</source>
+        <translation>MERIDO Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Riavviare MERIDO</source>
+        <translation>Riavviare MERIDO</translation>
     </message>
 </context>
 </TS>
