@@ -1,5 +1,6 @@
 #include "shell/orbel.h"
 
+#include "archive/archivemenus.h"
 #include "drivers/ad7795.h"
 #include "drivers/backlight.h"
 #include "drivers/powerdevice.h"
@@ -163,9 +164,17 @@ void Orbel::goToStringIV()
 }
 
 void Orbel::goToArchivePanel() {}
-void Orbel::goToArchiveCompany() {}
-void Orbel::goToArchiveInstallation() {}
-void Orbel::goToArchiveMeasures() {}
+
+template <class Menu>
+void Orbel::runMenu()
+{
+    auto* menu = new Menu(this);
+    menu->exec();
+    delete menu;
+}
+void Orbel::goToArchiveCompany() { runMenu<ArchiveCompany>(); }
+void Orbel::goToArchiveInstallation() { runMenu<ArchiveInstallation>(); }
+void Orbel::goToArchiveMeasures() { runMenu<ArchiveMeasures>(); }
 void Orbel::goToUsbDialog() {}
 void Orbel::goToQuintorDebug() {}
 

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Firmenarchiv</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Anlagenarchiv</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Messarchiv</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Strings</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -362,6 +426,53 @@
     </message>
 </context>
 <context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>Stringmessungen</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Modulmessungen</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Stringmessung löschen</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Modulmessung löschen</translation>
+    </message>
+</context>
+<context>
     <name>Orbel</name>
     <message>
         <source>Sistema</source>
@@ -617,6 +728,49 @@ Wiederholen.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Ungültige Zahl : </translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Leistung OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Leistung STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Messung nicht lesbar.</translation>
     </message>
 </context>
 </TS>

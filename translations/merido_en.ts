@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Company Archive</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Installation Archive</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Measurement Archive</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Strings</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -362,6 +426,53 @@
     </message>
 </context>
 <context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>String Measurements</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Module Measurements</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Delete String Measurement</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Delete Module Measurement</translation>
+    </message>
+</context>
+<context>
     <name>Orbel</name>
     <message>
         <source>Sistema</source>
@@ -617,6 +728,49 @@ Repeat.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Invalid number : </translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Power OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Power STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Measurement not readable.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Archivo Empresas</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Archivo Instalaciones</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Archivo Medidas</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Cadenas</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -362,6 +426,53 @@
     </message>
 </context>
 <context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>Medidas Cadenas</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Medidas Módulos</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Borrar Medida Cadena</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Borrar Medida Módulo</translation>
+    </message>
+</context>
+<context>
     <name>Orbel</name>
     <message>
         <source>Sistema</source>
@@ -617,6 +728,49 @@ Repetir.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Número no válido : </translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Cadena</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potencia OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potencia STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Medida no legible.</translation>
     </message>
 </context>
 </TS>

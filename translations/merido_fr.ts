@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Archive Entreprises</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Archive Installations</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Archive Mesures</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Chaînes</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -362,6 +426,53 @@
     </message>
 </context>
 <context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>Mesures Chaînes</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Mesures Modules</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Supprimer Mesure Chaîne</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Supprimer Mesure Module</translation>
+    </message>
+</context>
+<context>
     <name>Orbel</name>
     <message>
         <source>Sistema</source>
@@ -617,6 +728,49 @@ Recommencer.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Nombre non valide : </translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Puissance OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Puissance STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Mesure illisible.</translation>
     </message>
 </context>
 </TS>

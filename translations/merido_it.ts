@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Archivio Aziende</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Archivio Installazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Archivio Misure</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Moduli</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Stringhe</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>Nuova</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -362,6 +426,53 @@
     </message>
 </context>
 <context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>Lista Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Lista Misure Moduli</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Cancella Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Cancella Misure Modulo</translation>
+    </message>
+</context>
+<context>
     <name>Orbel</name>
     <message>
         <source>Sistema</source>
@@ -617,6 +728,49 @@ Ripetere.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Numero non valido : </translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Stringa</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potenza OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potenza STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Misura non leggibile.</translation>
     </message>
 </context>
 </TS>
