@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QIcon>
 #include <QPushButton>
 #include <QWidget>
@@ -47,7 +49,20 @@ QFrame* newSunkenLine(QWidget* parent)
     return line;
 }
 
-QString fieldText(const char* value) { return value ? QString::fromLatin1(value) : QString(); }
+void layoutListScreen(QWidget* screen, QWidget* infoBar, QWidget* list, QPushButton* action, QPushButton* exit)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(action);
+    buttons->addWidget(exit);
+    auto* layout = new QVBoxLayout(screen);
+    layout->addWidget(infoBar);
+    layout->addStretch();
+    layout->addWidget(list);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
+QString fieldText(const char* value) { return value ? QString::fromLocal8Bit(value) : QString(); }
 
 QString installationLabel(const QString& id, const QString& nstri, const QString& npowe)
 {

@@ -18,8 +18,11 @@ QPushButton* newIconButton(QWidget* parent, const QString& text, const char* ico
 // The "Exit" button of a screen: auto-default, the default button, rejects.
 QPushButton* newExitButton(QWidget* parent, const QString& text, int iconSize = 16);
 QFrame* newSunkenLine(QWidget* parent);
+// The layout of a list screen: status bar, the list between stretches,
+// then the action button beside Exit.
+void layoutListScreen(QWidget* screen, QWidget* infoBar, QWidget* list, QPushButton* action, QPushButton* exit);
 
-// Null-safe text of a record field (Latin-1, byte for byte).
+// Null-safe text of a record field, read in the 8-bit form it is stored in.
 QString fieldText(const char* value);
 
 // The installation label: "A1", "A1 (3 )", "A1 (4.50 )", "A1 (3/4.50 )".

@@ -1,6 +1,8 @@
 #include "archive/archivemenus.h"
 
 #include "archive/archivekit.h"
+#include "archive/installationforms.h"
+#include "archive/installationscreens.h"
 #include "archive/listmeasures.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
@@ -84,11 +86,10 @@ ArchiveInstallation::ArchiveInstallation(QWidget* parent)
     connect(listButton, &QPushButton::clicked, this, &ArchiveInstallation::goToListInstallation);
 }
 
-// The installation screens open here.
-void ArchiveInstallation::goToInsertInstallation() {}
-void ArchiveInstallation::goToSelectInstallation() {}
-void ArchiveInstallation::goToDeleteInstallation() {}
-void ArchiveInstallation::goToListInstallation() {}
+void ArchiveInstallation::goToInsertInstallation() { runScreen<InsertInstallation>(); }
+void ArchiveInstallation::goToSelectInstallation() { runScreen<SelectInstallation>(SELECT_OPEN); }
+void ArchiveInstallation::goToDeleteInstallation() { runScreen<SelectInstallation>(SELECT_DELETE); }
+void ArchiveInstallation::goToListInstallation() { runScreen<ListInstallation>(); }
 
 ArchiveMeasures::ArchiveMeasures(QWidget* parent)
     : ArchiveMenu(parent, QStringLiteral("ArchiveMeasures"), tr("Archivio Misure"))

@@ -43,15 +43,7 @@ ListMeasures::ListMeasures(QWidget* parent, _meaType kind, _selectType mode)
     if (!measures)
         action->setEnabled(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(action);
-    buttons->addWidget(exitButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(infoBar);
-    layout->addStretch();
-    layout->addWidget(itemList);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    archive::layoutListScreen(this, infoBar, itemList, action, exitButton);
 
     keys.onReturn = {{action, [action] { action->click(); }}, {exitButton, [this] { reject(); }}};
     keys.focusOrder = {{itemList, {exitButton}, {exitButton}}, {nullptr, {itemList}, {itemList}}};

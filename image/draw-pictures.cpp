@@ -565,6 +565,69 @@ void drawLinkIcons()
     });
 }
 
+// The archive screens' buttons.
+void archiveIcons()
+{
+    const QSize size(32, 32);
+    auto sign = [](QPainter& p, QColor colour, bool plus) {
+        p.setPen(QPen(colour.darker(150), 1.5));
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(16, 16), 14, 14);
+        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 16), QPointF(24, 16));
+        if (plus)
+            p.drawLine(QPointF(16, 8), QPointF(16, 24));
+    };
+    save("add.png", size, [&](QPainter& p) { sign(p, QColor(50, 160, 60), true); });
+    save("remove.png", size, [&](QPainter& p) { sign(p, QColor(210, 60, 40), false); });
+    auto sheet = [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(QColor(250, 250, 245));
+        p.drawPolygon(QPolygonF{QPointF(6, 2), QPointF(20, 2), QPointF(26, 8), QPointF(26, 30), QPointF(6, 30)});
+        p.setPen(QPen(QColor(120, 130, 150), 1.5));
+        for (int y = 11; y <= 25; y += 5)
+            p.drawLine(QPointF(10, y), QPointF(22, y));
+    };
+    auto pencil = [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.2));
+        p.setBrush(QColor(240, 180, 40));
+        p.drawPolygon(QPolygonF{QPointF(27, 9), QPointF(31, 13), QPointF(17, 27), QPointF(12, 28), QPointF(13, 23)});
+    };
+    save("view-doc.png", size, sheet);
+    save("archiveList.png", size, sheet);
+    save("insertnew.png", size, [&](QPainter& p) {
+        sheet(p);
+        p.setPen(QPen(QColor(50, 160, 60), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(22, 20), QPointF(22, 30));
+        p.drawLine(QPointF(17, 25), QPointF(27, 25));
+    });
+    save("edit.png", size, [&](QPainter& p) { pencil(p); });
+    save("editpanel.png", size, [&](QPainter& p) {
+        sheet(p);
+        pencil(p);
+    });
+    save("trash.png", size, [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(QColor(150, 160, 175));
+        p.drawRect(QRectF(5, 6, 22, 4));
+        p.drawPolygon(QPolygonF{QPointF(8, 10), QPointF(24, 10), QPointF(22, 30), QPointF(10, 30)});
+        p.drawRect(QRectF(12, 3, 8, 3));
+        for (int x : {13, 16, 19})
+            p.drawLine(QPointF(x, 14), QPointF(x, 26));
+    });
+    save("graphpanel.png", size, [](QPainter& p) {
+        p.setPen(QPen(Ink, 2));
+        p.drawLine(QPointF(4, 3), QPointF(4, 28));
+        p.drawLine(QPointF(4, 28), QPointF(30, 28));
+        p.setPen(QPen(QColor(220, 40, 30), 2.5));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath curve(QPointF(4, 8));
+        curve.lineTo(20, 9);
+        curve.quadTo(26, 10, 28, 28);
+        p.drawPath(curve);
+    });
+}
+
 void drawSplash()
 {
     QImage img(480, 272, QImage::Format_RGB32);
@@ -623,6 +686,7 @@ int main(int argc, char** argv)
     QDir().mkpath(target);
     drawIcons();
     buttonIcons();
+    archiveIcons();
     drawKeyIcons();
     drawLinkIcons();
     target = source;

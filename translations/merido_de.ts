@@ -426,6 +426,128 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Anlage ändern</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>Neue Anlage</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Anlagen-Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Anzahl der Strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Nennleistung</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Anz. Strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Nennleist.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Modulmessungen</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Modulmessungen</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Stringmessungen</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Ungültige Zahl.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>Nicht zulässig</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Anlage aktualisieren</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Anlage gespeichert.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Anlagenname bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Messung hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Messung hinzugefügt</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Anlagenliste</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+</context>
+<context>
     <name>ListMeasures</name>
     <message>
         <source>Lista Misure Stringhe</source>
@@ -712,6 +834,51 @@ Wiederholen.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Zu lang.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Eingegebener Text</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Fehler beim Speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -728,6 +895,116 @@ Wiederholen.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Ungültige Zahl : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Anlage löschen</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Anlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Anlage wählen</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Hinzu</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Anz. Strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Nennleistung</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Anlagen-Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Anz. Strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Nennleist.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Modulmessungen</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Stringmessungen</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Grafik zeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,128 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Edit Installation</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>New Installation</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Installation Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Number of strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Nominal Power</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>No. of strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Nom. Power</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Module Meas.</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Module Meas.</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>String Meas.</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Invalid number.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Installation Update</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Done successfully.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Installation saved.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Installation name already present.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Measurement added</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Measurement added</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> already present.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Already present.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Deleted</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Installations</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+</context>
+<context>
     <name>ListMeasures</name>
     <message>
         <source>Lista Misure Stringhe</source>
@@ -712,6 +834,51 @@ Repeat.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Too long.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Entered text</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error while saving.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -728,6 +895,116 @@ Repeat.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Invalid number : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Delete Installation</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Add Installation</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Select Installation</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>No. of strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Nominal Power</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Installation Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>No. of strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Nom. Power</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Module Meas.</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>String Meas.</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Empty</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,128 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Modificar Instalación</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>Nueva Instalación</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Id Instalación</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Número de cadenas</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Potencia Nominal</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>N.º de cadenas</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Potencia Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Medidas Módulo</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Medidas Módulos</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Medidas Cadenas</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Número no válido.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>No admitido</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Actualización Instalación</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Realizado con éxito.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Instalación guardada.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Nombre de la instalación ya presente.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Medida añadida</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Medida añadida</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> ya presente.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Ya presente.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Borrado</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Lista Instalaciones</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+</context>
+<context>
     <name>ListMeasures</name>
     <message>
         <source>Lista Misure Stringhe</source>
@@ -712,6 +834,51 @@ Repetir.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Texto introducido</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -728,6 +895,116 @@ Repetir.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Número no válido : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Borrar Instalación</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Añadir Instalación</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Selección Instalación</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Añad.</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>N.º de cadenas</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Potencia Nominal</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Id Instalación</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>N.º de cadenas</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Potencia Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Medidas Módulo</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Medidas Cadenas</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Ver Gráfico</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vacío</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,128 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Modifier Installation</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>Nouvelle Installation</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Id Installation</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Nombre de chaînes</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Puissance Nominale</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Nb. de chaînes</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Puiss. Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Mesures Module</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Mesures Modules</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Mesures Chaînes</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Nombre non valide.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>Non admis</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Mise à jour Installation</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Installation enregistrée.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Nom de l&apos;installation déjà présent.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Mesure ajoutée</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Mesure ajoutée</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> déjà présente.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Déjà présente.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Liste Installations</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+</context>
+<context>
     <name>ListMeasures</name>
     <message>
         <source>Lista Misure Stringhe</source>
@@ -712,6 +834,51 @@ Recommencer.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinit.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Trop long.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Texte saisi</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Erreur d&apos;enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -728,6 +895,116 @@ Recommencer.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Nombre non valide : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Supprimer Installation</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Ajouter Installation</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Sélection Installation</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Ajout.</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Nb. de chaînes</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Puissance Nominale</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Id Installation</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Nb. de chaînes</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Puiss. Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Mesures Module</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Mesures Chaînes</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Voir Graphique</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vide</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,128 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Modifica Installazione</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>Inserimento Installazione</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Installazione Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Numero delle stringhe</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Potenza Nominale</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Num. di stringhe</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Potenza Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Misure Modulo</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Misure Moduli</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Numero non valido.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>Non ammesso</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Aggiornameno Installazione</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Eseguito con successo.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Installazione Salvata.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Nome dell&apos;installazione già presente.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Misure inserita</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Misura inserita</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> già presente.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Già presente.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Cancellato</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Lista Installazioni</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+</context>
+<context>
     <name>ListMeasures</name>
     <message>
         <source>Lista Misure Stringhe</source>
@@ -712,6 +834,51 @@ Ripetere.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Testo inserito</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Errore nel salvataggio.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -728,6 +895,116 @@ Ripetere.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Numero non valido : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Cancella Installazione</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Aggiungere Installazione</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Selezione Installazione</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Agg.</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Num. di stringhe</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Potenza Nominale</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Installazione Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Num. di stringhe</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Potenza Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Misure Modulo</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Visualizza Grafico</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vuoto</translation>
     </message>
 </context>
 <context>
