@@ -1,6 +1,8 @@
 #include "archive/archivemenus.h"
 
 #include "archive/archivekit.h"
+#include "archive/companyforms.h"
+#include "archive/companyscreens.h"
 #include "archive/installationforms.h"
 #include "archive/installationscreens.h"
 #include "archive/listmeasures.h"
@@ -71,11 +73,10 @@ ArchiveCompany::ArchiveCompany(QWidget* parent)
     connect(listButton, &QPushButton::clicked, this, &ArchiveCompany::goToListCompany);
 }
 
-// The company screens open here.
-void ArchiveCompany::goToInsertCompany() {}
-void ArchiveCompany::goToSelectCompany() {}
-void ArchiveCompany::goToDeleteCompany() {}
-void ArchiveCompany::goToListCompany() {}
+void ArchiveCompany::goToInsertCompany() { runScreen<InsertCompany>(); }
+void ArchiveCompany::goToSelectCompany() { runScreen<SelectCompany>(SELECT_OPEN); }
+void ArchiveCompany::goToDeleteCompany() { runScreen<SelectCompany>(SELECT_DELETE); }
+void ArchiveCompany::goToListCompany() { runScreen<ListCompany>(); }
 
 ArchiveInstallation::ArchiveInstallation(QWidget* parent)
     : ArchiveRecordMenu(parent, QStringLiteral("ArchiveInstallation"), tr("Archivio Installazioni"), 3)

@@ -19,21 +19,6 @@ namespace {
 constexpr unsigned MaxStrings = 131071;
 constexpr int NameSize = 256;
 
-// A grid row of two labelled fields, the first column at least 40 wide.
-QGridLayout* pairRow(QWidget* parent, const QString& leftLabel, QWidget* left, const QString& rightLabel,
-                     QWidget* right, const QString& unit = {})
-{
-    auto* grid = new QGridLayout;
-    grid->setColumnMinimumWidth(0, 40);
-    grid->addWidget(new QLabel(leftLabel, parent), 0, 0);
-    grid->addWidget(left, 0, 1);
-    grid->addWidget(new QLabel(rightLabel, parent), 0, 2);
-    grid->addWidget(right, 0, 3);
-    if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit, parent), 0, 4);
-    return grid;
-}
-
 }  // namespace
 
 InstallationForm::InstallationForm(QWidget* parent, _listInstallation* node, const _installation* record)
@@ -65,12 +50,12 @@ InstallationForm::InstallationForm(QWidget* parent, _listInstallation* node, con
     layout->addWidget(archive::newSunkenLine(this));
     auto* placeForm = new QFormLayout;
     placeForm->addRow(tr("Città"), cityEdit);
-    placeForm->addRow(pairRow(this, tr("CAP"), zipEdit, tr("Prov."), provEdit));
+    placeForm->addRow(pairRow(tr("CAP"), zipEdit, tr("Prov."), provEdit));
     placeForm->addRow(tr("Via"), streetEdit);
     layout->addLayout(placeForm);
     layout->addWidget(archive::newSunkenLine(this));
     auto* plantForm = new QFormLayout;
-    plantForm->addRow(pairRow(this, tr("Num. di stringhe"), nstriEdit, tr("Potenza Nom."), npoweEdit,
+    plantForm->addRow(pairRow(tr("Num. di stringhe"), nstriEdit, tr("Potenza Nom."), npoweEdit,
                               QStringLiteral("kW")));
     plantForm->addRow(editing() ? tr("Misure Modulo") : tr("Misure Moduli"),
                       newAttachedRow(&panelList, &panelFileMap));

@@ -151,29 +151,13 @@ QString ListInstallation::headerListInstallation() const { return tr("Id") + QLa
 
 void ListInstallation::readInstallationData()
 {
-    std::vector<std::pair<QString, QString>> rows;
-    for (installationNode = installations; installationNode; installationNode = installationNode->next) {
-        _installation* record = readInstallationFromFile(installationNode->fileName);
-        if (!record)
-            continue;
-        rows.emplace_back(createItemForList(record), QString::fromLocal8Bit(installationNode->fileName));
-        freeInstallation(record);
-    }
-    fillRows(rows, installations != nullptr, headerListInstallation());
+    readRows(installations, readInstallationFromFile, freeInstallation,
+             [this](_installation* i) { return createItemForList(i); }, headerListInstallation());
 }
 
 void ListInstallation::goToViewInstallationForGraphView()
 {
-    const QString file = currentFile();
-    if (file.isEmpty())
-        return;
-    _installation* record = readInstallationFromFile(file.toLocal8Bit().constData());
-    if (!record)
-        return;
-    std::unique_ptr<ViewInstallation> sheet(new ViewInstallation(this, record));
-    sheet->exec();
-    sheet.reset();
-    freeInstallation(record);
+    openSheet<ViewInstallation>(readInstallationFromFile, freeInstallation);
 }
 
 ViewInstallation::ViewInstallation(QWidget* parent, _installation* record)

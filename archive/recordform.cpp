@@ -5,7 +5,9 @@
 #include "screenkit/infobar.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstring>
@@ -85,6 +87,20 @@ QHBoxLayout* RecordForm::newButtonRow()
     return row;
 }
 
+QGridLayout* RecordForm::pairRow(const QString& leftLabel, QWidget* left, const QString& rightLabel,
+                                 QWidget* right, const QString& unit)
+{
+    auto* grid = new QGridLayout;
+    grid->setColumnMinimumWidth(0, 40);
+    grid->addWidget(new QLabel(leftLabel, this), 0, 0);
+    grid->addWidget(left, 0, 1);
+    grid->addWidget(new QLabel(rightLabel, this), 0, 2);
+    grid->addWidget(right, 0, 3);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit, this), 0, 4);
+    return grid;
+}
+
 void RecordForm::addReturnActions()
 {
     keys.onReturn.push_back({exitButton, [this] { reject(); }});
@@ -106,7 +122,7 @@ bool RecordForm::fitsField(const QString& entered)
 {
     if (entered.size() <= screenkit::MaxTextLength && entered.toLocal8Bit().size() <= screenkit::MaxTextLength)
         return true;
-    showEntryError(tr("Troppo lungo."));
+    showFieldMessage(tr("Troppo lungo."));
     return false;
 }
 

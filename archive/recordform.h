@@ -7,6 +7,7 @@
 
 class InfoBar;
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -61,11 +62,17 @@ protected:
     // The combo of an attached list with its two buttons, in a row.
     QHBoxLayout* newAttachedRow(AttachedList* list, QMap<QString, QString>* map);
     QHBoxLayout* newButtonRow();
+    // A grid row of two labelled fields (the first column at least 40 wide)
+    // and an optional unit after the second.
+    QGridLayout* pairRow(const QString& leftLabel, QWidget* left, const QString& rightLabel, QWidget* right,
+                         const QString& unit = {});
     // The text a field takes: at most 255 characters and 255 bytes in its
     // stored 8-bit form; else the form's "Troppo lungo." box and false.
     bool fitsField(const QString& entered);
     // The form's error box: "Testo inserito" with its text and informative text.
     void showEntryError(const QString& text, const QString& informativeText = {});
+    // The message of a refused entry in the form's error box.
+    virtual void showFieldMessage(const QString& message) { showEntryError(message); }
     // A result box of a save.
     void showSaveResult(const QString& text, const QString& informativeText = {});
     void showSaveFailed();

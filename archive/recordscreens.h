@@ -59,6 +59,38 @@ protected:
     void fillRows(const std::vector<std::pair<QString, QString>>& rows, bool anyRecord, const QString& header);
     // The file of the current row; empty for the header or a row without one.
     QString currentFile() const;
+
+    // One row per node whose record file can be read.
+    template <class Node, class Record, class RowText>
+    void readRows(Node* head, Record* (*read)(const char*), Record* (*release)(Record*), RowText rowText,
+                  const QString& header)
+    {
+        std::vector<std::pair<QString, QString>> rows;
+        for (Node* node = head; node; node = node->next) {
+            Record* record = read(node->fileName);
+            if (!record)
+                continue;
+            rows.emplace_back(rowText(record), QString::fromLocal8Bit(node->fileName));
+            release(record);
+        }
+        fillRows(rows, head != nullptr, header);
+    }
+
+    // The sheet of the current row's record, run and deleted.
+    template <class Sheet, class Record>
+    void openSheet(Record* (*read)(const char*), Record* (*release)(Record*))
+    {
+        const QString file = currentFile();
+        if (file.isEmpty())
+            return;
+        Record* record = read(file.toLocal8Bit().constData());
+        if (!record)
+            return;
+        auto* sheet = new Sheet(this, record);
+        sheet->exec();
+        delete sheet;
+        release(record);
+    }
 };
 
 // A list widget of a sheet filled with sorted rows and their files.

@@ -66,6 +66,127 @@
     </message>
 </context>
 <context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Firma ändern</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>Neue Firma</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Nachname / Firmenname</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Nachname
+Firmenname</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Steuernr.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Muss </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Muss mindestens 5 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Zu lang.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Firma aktualisieren</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Firma gespeichert.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Firmenname bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Anlage hinzugefügt</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -533,6 +654,21 @@
     </message>
 </context>
 <context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Firmenliste</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Name/Firma</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
     <name>ListInstallation</name>
     <message>
         <source>Lista Installazioni</source>
@@ -898,6 +1034,79 @@ Wiederholen.</translation>
     </message>
 </context>
 <context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Firma löschen</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Anlagen zur Firma hinzufügen</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Firma wählen</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Anlage hinzu</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Nachname
+Firmenname</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Nachname / Firmenname</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Steuernr.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
     <name>SelectInstallation</name>
     <message>
         <source>Cancella Installazione</source>
@@ -950,6 +1159,69 @@ Wiederholen.</translation>
     <message>
         <source>Potenza Nominale</source>
         <translation>Nennleistung</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Firma anzeigen</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Nachname \ Firmenname</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Steuernr.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,127 @@
     </message>
 </context>
 <context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Edit Company</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>New Company</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Surname / Company name</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Tax Code</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Surname
+Company name</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Tax Code</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Must be of </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>characters</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Must be at least 5 characters</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Too long.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Company Update</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Done successfully.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Company saved.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Company name already present.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> is already present.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> already present.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Installation added</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -533,6 +654,21 @@
     </message>
 </context>
 <context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Surn./Name</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
     <name>ListInstallation</name>
     <message>
         <source>Lista Installazioni</source>
@@ -898,6 +1034,79 @@ Repeat.</translation>
     </message>
 </context>
 <context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Delete Company</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Add Installations to Company</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Select Company</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Add Installation</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Surname
+Company name</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Surname / Company name</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Tax Code</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>SelectInstallation</name>
     <message>
         <source>Cancella Installazione</source>
@@ -950,6 +1159,69 @@ Repeat.</translation>
     <message>
         <source>Potenza Nominale</source>
         <translation>Nominal Power</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Surname \ Company name</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Tax Code</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,127 @@
     </message>
 </context>
 <context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Modificar Empresa</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>Nueva Empresa</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Apellido / Razón social</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Código Fiscal</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Apellido
+Razón social</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Cód. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Debe tener </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>caracteres</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Debe tener al menos 5 caracteres</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Actualización Empresa</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Realizado con éxito.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Empresa guardada.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Nombre de la empresa ya presente.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> ya está presente.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> ya presente.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Instalación añadida</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -533,6 +654,21 @@
     </message>
 </context>
 <context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Lista Empresas</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Apell./Razón</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+</context>
+<context>
     <name>ListInstallation</name>
     <message>
         <source>Lista Installazioni</source>
@@ -898,6 +1034,79 @@ Repetir.</translation>
     </message>
 </context>
 <context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Borrar Empresa</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Añadir Instalaciones a Empresa</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Selección Empresa</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Añad. Instalación</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Apellido
+Razón social</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Apellido / Razón social</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Cód. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>SelectInstallation</name>
     <message>
         <source>Cancella Installazione</source>
@@ -950,6 +1159,69 @@ Repetir.</translation>
     <message>
         <source>Potenza Nominale</source>
         <translation>Potencia Nominal</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Ver Empresa</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Apellido \ Razón social</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Cód. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,127 @@
     </message>
 </context>
 <context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Modifier Entreprise</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>Nouvelle Entreprise</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Nom / Raison sociale</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Code Fiscal</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Nom
+Raison sociale</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Code Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tél.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Doit être de </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>caractères</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Doit avoir au moins 5 caractères</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Trop long.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Mise à jour Entreprise</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Entreprise enregistrée.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Nom de l&apos;entreprise déjà présent.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> est déjà présente.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> déjà présente.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Installation ajoutée</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -533,6 +654,21 @@
     </message>
 </context>
 <context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Liste Entreprises</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Nom/Raison</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
     <name>ListInstallation</name>
     <message>
         <source>Lista Installazioni</source>
@@ -898,6 +1034,79 @@ Recommencer.</translation>
     </message>
 </context>
 <context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Supprimer Entreprise</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Ajouter Installations à l&apos;Entreprise</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Sélection Entreprise</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Ajout. Installation</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Nom
+Raison sociale</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Nom / Raison sociale</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Code Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tél.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>SelectInstallation</name>
     <message>
         <source>Cancella Installazione</source>
@@ -950,6 +1159,69 @@ Recommencer.</translation>
     <message>
         <source>Potenza Nominale</source>
         <translation>Puissance Nominale</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Voir Entreprise</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Nom \ Raison sociale</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Code Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tél.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,127 @@
     </message>
 </context>
 <context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Modifica Azienda</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>Inserimento Azienda</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Cognome / Denominazione</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Codice Fiscale</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Cognome
+Denominazione</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Cod. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cod.</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Deve essere di </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>caratteri</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Deve essere di almeno 5 caratteri</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Aggiornamento Azienda</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Eseguito con successo.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Azienda Salvata.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Nome dell&apos;azienda già presente.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> è già presente.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> già presente.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Installazione inserita</translation>
+    </message>
+</context>
+<context>
     <name>DialogAmbiente</name>
     <message>
         <source>Misure Ambiente</source>
@@ -533,6 +654,21 @@
     </message>
 </context>
 <context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Lista Aziende</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Cogn./Denom.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cod.</translation>
+    </message>
+</context>
+<context>
     <name>ListInstallation</name>
     <message>
         <source>Lista Installazioni</source>
@@ -898,6 +1034,79 @@ Ripetere.</translation>
     </message>
 </context>
 <context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Cancella Azienda</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Aggiungere Installazioni ad Azienda</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Selezione Azienda</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Agg. Installazione</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Cognome
+Denominazione</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Cognome / Denominazione</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Cod. Fis.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cod.</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>SelectInstallation</name>
     <message>
         <source>Cancella Installazione</source>
@@ -950,6 +1159,69 @@ Ripetere.</translation>
     <message>
         <source>Potenza Nominale</source>
         <translation>Potenza Nominale</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Visualizza Azienda</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Cognome \ Denominazione</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Cod. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cod.</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
     </message>
 </context>
 <context>
