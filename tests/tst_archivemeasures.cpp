@@ -17,6 +17,7 @@
 #include "tests/kit/datatree.h"
 #include "tests/kit/screentest.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -352,6 +353,52 @@ private slots:
             viewer->powerStcAction->setChecked(true);
             QTest::keyClick(viewer.screen.get(), Qt::Key_Return);
         }
+    }
+
+    void clockModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("date and time") << 0 << "d/MM/yy\nHH:mm";
+        QTest::newRow("time") << 2 << "HH:mm";
+    }
+    void clockModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, format);
+        testkit::DataTree tree;
+        QVERIFY(tree.writeFile("/etc/merido.conf", "tclock = " + QByteArray::number(mode) + "\n"));
+        const QString file = saveMeasure(tree, "2011/04/03", "09:05", "x");
+        const QString before = QDateTime::currentDateTime().toString(format);
+        Viewer viewer(file, MEA_PANEL);
+        const QString after = QDateTime::currentDateTime().toString(format);
+        QVERIFY(viewer->clockLabel->text() == before || viewer->clockLabel->text() == after);
+        QCOMPARE(viewer->clockLabel->font().pointSize(), 28);
+    }
+
+    // Return on "Potenza" makes the power actions checkable; from then on a
+    // checked action runs again at every Return.
+    void returnChain()
+    {
+        testkit::DataTree tree;
+        const QString file = saveMeasure(tree, "2011/04/03", "09:05", "x");
+        Viewer viewer(file, MEA_PANEL);
+        QApplication::setActiveWindow(viewer.screen.get());
+        viewer->exitButton->setFocus();
+        viewer->powerOpcAction->setCheckable(false);
+        QVERIFY(!viewer->powerOpcAction->isCheckable());
+        viewer->powerButton->setFocus();
+        QTest::keyClick(viewer.screen.get(), Qt::Key_Return);
+        QVERIFY(viewer->powerOpcAction->isCheckable() && viewer->powerStcAction->isCheckable());
+        if (auto* menu = QApplication::activePopupWidget())
+            menu->close();
+        viewer->powerOpcAction->setChecked(true);
+        viewer->dataButton->setFocus();
+        auto watch = whenModal<DialogDatiElettrici>([](DialogDatiElettrici* d) { d->reject(); });
+        QTest::keyClick(viewer.screen.get(), Qt::Key_Return);
+        QVERIFY(*watch);
+        QVERIFY(viewer->powerOpcShown);
+        QCOMPARE(viewer->plotter->curve(CURVE_POWER).size(), RAMP_POINTS);
     }
 
     void seriesResistance_data()
