@@ -22,6 +22,7 @@
 #include <QTranslator>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 using namespace screentest;
 
@@ -401,6 +402,59 @@ private slots:
 
     // Each of two entries with the same label shows, edits, hands back and
     // deletes its own record.
+    void keyboardTitles()
+    {
+        testkit::DataTree tree;
+        InsertInstallation form(nullptr);
+        const std::tuple<QLineEdit*, const char*, bool> fields[] = {
+            {form.idEdit, "Installazione Id", false}, {form.cityEdit, "Città", false},
+            {form.zipEdit, "CAP", true},              {form.provEdit, "Prov.", false},
+            {form.streetEdit, "Via", false},          {form.nstriEdit, "Numero delle stringhe", true},
+            {form.npoweEdit, "Potenza Nominale", true}};
+        for (auto [edit, title, keypad] : fields) {
+            edit->setText("7");
+            auto keyboard = answerNextKeyboard("", false);
+            touch(edit);
+            QVERIFY(keyboard->shown);
+            QCOMPARE(keyboard->title, QString::fromUtf8(title));
+            QCOMPARE(keyboard->text, QStringLiteral("7"));
+            QCOMPARE(keyboard->keypad, keypad);
+            QCOMPARE(edit->text(), QStringLiteral("7"));
+        }
+    }
+
+    void sheetAndChooserKeys()
+    {
+        testkit::DataTree tree;
+        QVERIFY(tree.writeFile(InstallationDir + "/a1", "id = A1\n"));
+        Record record("a1");
+        ViewInstallation sheet(nullptr, record.record);
+        QApplication::setActiveWindow(&sheet);
+        const std::tuple<QWidget*, QWidget*> moves[] = {{sheet.exitButton, sheet.panelList},
+                                                        {sheet.panelList, sheet.exitButton},
+                                                        {sheet.graphButton, sheet.stringList},
+                                                        {sheet.stringList, sheet.graphButton}};
+        sheet.graphButton->setEnabled(true);
+        for (auto [from, to] : moves) {
+            from->setFocus();
+            QVERIFY(pressKey(Qt::Key_Down, &sheet));
+            QVERIFY(to->hasFocus());
+        }
+        sheet.graphButton->setEnabled(false);
+        sheet.stringList->setFocus();
+        QVERIFY(pressKey(Qt::Key_Return, &sheet));
+        QVERIFY(sheet.graphButton->isEnabled());
+        QCOMPARE(sheet.graphKind, MEA_STRING);
+
+        SelectInstallation chooser(nullptr, SELECT_OPEN);
+        QApplication::setActiveWindow(&chooser);
+        chooser.editButton->setFocus();
+        QVERIFY(pressKey(Qt::Key_Up, &chooser));
+        QVERIFY(chooser.installationCombo->hasFocus());
+        QVERIFY(pressKey(Qt::Key_Down, &chooser));
+        QVERIFY(chooser.exitButton->hasFocus());
+    }
+
     void chooserTwins_data()
     {
         QTest::addColumn<int>("entry");
