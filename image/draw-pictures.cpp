@@ -674,6 +674,39 @@ void drawLinkIcons()
     });
 }
 
+// The archive screens' own buttons; add, remove, trash, the list and the
+// entry and edit icons are the catalogue's and the USB screen's.
+void archiveIcons()
+{
+    const QSize size(32, 32);
+    auto sheet = [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(QColor(250, 250, 245));
+        p.drawPolygon(QPolygonF{QPointF(6, 2), QPointF(20, 2), QPointF(26, 8), QPointF(26, 30), QPointF(6, 30)});
+        p.setPen(QPen(QColor(120, 130, 150), 1.5));
+        for (int y = 11; y <= 25; y += 5)
+            p.drawLine(QPointF(10, y), QPointF(22, y));
+    };
+    auto pencil = [](QPainter& p) {
+        p.setPen(QPen(Ink, 1.2));
+        p.setBrush(QColor(240, 180, 40));
+        p.drawPolygon(QPolygonF{QPointF(27, 9), QPointF(31, 13), QPointF(17, 27), QPointF(12, 28), QPointF(13, 23)});
+    };
+    save("view-doc.png", size, sheet);
+    save("edit.png", size, [&](QPainter& p) { pencil(p); });
+    save("graphpanel.png", size, [](QPainter& p) {
+        p.setPen(QPen(Ink, 2));
+        p.drawLine(QPointF(4, 3), QPointF(4, 28));
+        p.drawLine(QPointF(4, 28), QPointF(30, 28));
+        p.setPen(QPen(QColor(220, 40, 30), 2.5));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath curve(QPointF(4, 8));
+        curve.lineTo(20, 9);
+        curve.quadTo(26, 10, 28, 28);
+        p.drawPath(curve);
+    });
+}
+
 void drawSplash()
 {
     QImage img(480, 272, QImage::Format_RGB32);
@@ -788,6 +821,7 @@ int main(int argc, char** argv)
     confirmIcon();
     flagIcons();
     usbIcons();
+    archiveIcons();
     drawKeyIcons();
     drawLinkIcons();
     target = source;

@@ -1,5 +1,6 @@
 #include "shell/orbel.h"
 
+#include "archive/archivemenus.h"
 #include "catalogue/archivepanel.h"
 #include "debugquintor/dialogquintordebug.h"
 #include "drivers/ad7795.h"
@@ -173,27 +174,20 @@ void Orbel::goToStringIV()
     // Not built yet: the string measuring screen opens here.
 }
 
-void Orbel::goToArchivePanel()
+template <class Screen>
+void Orbel::runMenu()
 {
-    auto* archive = new ArchivePanel(this);
-    archive->exec();
-    delete archive;
+    auto* screen = new Screen(this);
+    screen->exec();
+    delete screen;
 }
 
-void Orbel::goToArchiveCompany() {}
-void Orbel::goToArchiveInstallation() {}
-void Orbel::goToArchiveMeasures() {}
-void Orbel::goToUsbDialog()
-{
-    auto* usb = new UsbDialog(this);
-    usb->exec();
-    delete usb;
-}
-void Orbel::goToQuintorDebug()
-{
-    std::unique_ptr<DialogQuintorDebug> menu(new DialogQuintorDebug(this));
-    menu->exec();
-}
+void Orbel::goToArchivePanel() { runMenu<ArchivePanel>(); }
+void Orbel::goToArchiveCompany() { runMenu<ArchiveCompany>(); }
+void Orbel::goToArchiveInstallation() { runMenu<ArchiveInstallation>(); }
+void Orbel::goToArchiveMeasures() { runMenu<ArchiveMeasures>(); }
+void Orbel::goToUsbDialog() { runMenu<UsbDialog>(); }
+void Orbel::goToQuintorDebug() { runMenu<DialogQuintorDebug>(); }
 
 void Orbel::keyPressEvent(QKeyEvent* event)
 {

@@ -53,6 +53,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Opens a screen modally and deletes it.
+    template <class Screen>
+    void runMenu();
     screenkit::KeyTable keyTable();
     screenkit::KeyTable keys;
     QPushButton* newMenuButton(QGridLayout* grid, int row, int column, const char* icon);

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Firmenarchiv</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Anlagenarchiv</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Messarchiv</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Strings</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
     <name>ArchivePanel</name>
     <message>
         <source>Archivio Moduli</source>
@@ -34,6 +75,150 @@
     <message>
         <source>Exit</source>
         <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Firma ändern</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>Neue Firma</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Nachname / Firmenname</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Nachname
+Firmenname</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Steuernr.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Muss </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Muss mindestens 5 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Zu lang.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Firma aktualisieren</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Firma gespeichert.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Firmenname bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Anlage hinzugefügt</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1182,190 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Anlage ändern</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>Neue Anlage</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Anlagen-Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Anzahl der Strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Nennleistung</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Anz. Strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Nennleist.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Modulmessungen</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Modulmessungen</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Stringmessungen</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Ungültige Zahl.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>Nicht zulässig</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Anlage aktualisieren</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Anlage gespeichert.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Anlagenname bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Messung hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Messung hinzugefügt</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Firmenliste</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Name/Firma</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Anlagenliste</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+</context>
+<context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>Stringmessungen</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Modulmessungen</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Stringmessung löschen</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Modulmessung löschen</translation>
+    </message>
+</context>
+<context>
     <name>ListPanel</name>
     <message>
         <source>Pmax</source>
@@ -1481,6 +1850,51 @@ Wiederholen.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Zu lang.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Eingegebener Text</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Fehler beim Speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -1497,6 +1911,134 @@ Wiederholen.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Ungültige Zahl : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Firma löschen</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Anlagen zur Firma hinzufügen</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Firma wählen</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Anlage hinzu</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Nachname
+Firmenname</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Nachname / Firmenname</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Steuernr.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Anlage löschen</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Anlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Anlage wählen</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Hinzu</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Anz. Strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Nennleistung</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +2145,167 @@ Wiederholen.</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>MERIDO neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Firma anzeigen</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Nachname \ Firmenname</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Steuernr.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Anlagen-Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Anz. Strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Nennleist.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Modulmessungen</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Stringmessungen</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Grafik zeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Leistung OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Leistung STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Messung nicht lesbar.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Company Archive</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Installation Archive</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Measurement Archive</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Strings</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>ArchivePanel</name>
     <message>
         <source>Archivio Moduli</source>
@@ -34,6 +75,150 @@
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Edit Company</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>New Company</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Surname / Company name</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Tax Code</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Surname
+Company name</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Tax Code</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Must be of </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>characters</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Must be at least 5 characters</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Too long.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Company Update</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Done successfully.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Company saved.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Company name already present.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> is already present.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> already present.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Installation added</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1182,190 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Edit Installation</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>New Installation</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Installation Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Number of strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Nominal Power</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>No. of strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Nom. Power</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Module Meas.</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Module Meas.</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>String Meas.</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Invalid number.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Installation Update</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Done successfully.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Installation saved.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Installation name already present.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Measurement added</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Measurement added</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> already present.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Already present.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Deleted</translation>
+    </message>
+</context>
+<context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Surn./Name</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Installations</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+</context>
+<context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>String Measurements</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Module Measurements</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Delete String Measurement</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Delete Module Measurement</translation>
+    </message>
+</context>
+<context>
     <name>ListPanel</name>
     <message>
         <source>Pmax</source>
@@ -1481,6 +1850,51 @@ Repeat.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Too long.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Entered text</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error while saving.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -1497,6 +1911,134 @@ Repeat.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Invalid number : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Delete Company</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Add Installations to Company</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Select Company</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Add Installation</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Surname
+Company name</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Surname / Company name</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Tax Code</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Delete Installation</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Add Installation</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Select Installation</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>No. of strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Nominal Power</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +2145,167 @@ Repeat.</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>Restart MERIDO</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Surname \ Company name</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Tax Code</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Installation Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>No. of strings</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Nom. Power</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Module Meas.</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>String Meas.</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Empty</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Power OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Power STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Measurement not readable.</translation>
     </message>
 </context>
 </TS>

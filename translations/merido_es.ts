@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Archivo Empresas</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Archivo Instalaciones</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Archivo Medidas</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Cadenas</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>ArchivePanel</name>
     <message>
         <source>Archivio Moduli</source>
@@ -34,6 +75,150 @@
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Modificar Empresa</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>Nueva Empresa</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Apellido / Razón social</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Código Fiscal</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Apellido
+Razón social</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Cód. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Debe tener </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>caracteres</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Debe tener al menos 5 caracteres</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Actualización Empresa</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Realizado con éxito.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Empresa guardada.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Nombre de la empresa ya presente.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> ya está presente.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> ya presente.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Instalación añadida</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1182,190 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Modificar Instalación</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>Nueva Instalación</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Id Instalación</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Número de cadenas</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Potencia Nominal</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>N.º de cadenas</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Potencia Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Medidas Módulo</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Medidas Módulos</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Medidas Cadenas</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Número no válido.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>No admitido</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Actualización Instalación</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Realizado con éxito.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Instalación guardada.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Nombre de la instalación ya presente.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Medida añadida</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Medida añadida</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> ya presente.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Ya presente.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Borrado</translation>
+    </message>
+</context>
+<context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Lista Empresas</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Apell./Razón</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Lista Instalaciones</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+</context>
+<context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>Medidas Cadenas</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Medidas Módulos</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Borrar Medida Cadena</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Borrar Medida Módulo</translation>
+    </message>
+</context>
+<context>
     <name>ListPanel</name>
     <message>
         <source>Pmax</source>
@@ -1481,6 +1850,51 @@ Repetir.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Texto introducido</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -1497,6 +1911,134 @@ Repetir.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Número no válido : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Borrar Empresa</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Añadir Instalaciones a Empresa</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Selección Empresa</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Añad. Instalación</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Apellido
+Razón social</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Apellido / Razón social</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Cód. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Borrar Instalación</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Añadir Instalación</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Selección Instalación</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Añad.</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>N.º de cadenas</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Potencia Nominal</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +2145,167 @@ Repetir.</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>Reinicie MERIDO</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Ver Empresa</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Apellido \ Razón social</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Cód. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Id Instalación</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>N.º de cadenas</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Potencia Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Medidas Módulo</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Medidas Cadenas</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Ver Gráfico</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vacío</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Cadena</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potencia OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potencia STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Medida no legible.</translation>
     </message>
 </context>
 </TS>

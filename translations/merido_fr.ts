@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Archive Entreprises</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Archive Installations</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Archive Mesures</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Chaînes</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
     <name>ArchivePanel</name>
     <message>
         <source>Archivio Moduli</source>
@@ -34,6 +75,150 @@
     <message>
         <source>Exit</source>
         <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Modifier Entreprise</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>Nouvelle Entreprise</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Nom / Raison sociale</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Code Fiscal</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Nom
+Raison sociale</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Code Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tél.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Doit être de </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>caractères</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Doit avoir au moins 5 caractères</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Trop long.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Mise à jour Entreprise</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Entreprise enregistrée.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Nom de l&apos;entreprise déjà présent.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> est déjà présente.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> déjà présente.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Installation ajoutée</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1182,190 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Modifier Installation</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>Nouvelle Installation</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Id Installation</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Nombre de chaînes</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Puissance Nominale</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Nb. de chaînes</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Puiss. Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Mesures Module</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Mesures Modules</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Mesures Chaînes</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Nombre non valide.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>Non admis</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Mise à jour Installation</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Installation enregistrée.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Nom de l&apos;installation déjà présent.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Mesure ajoutée</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Mesure ajoutée</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> déjà présente.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Déjà présente.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Liste Entreprises</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Nom/Raison</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Liste Installations</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+</context>
+<context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>Mesures Chaînes</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Mesures Modules</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Supprimer Mesure Chaîne</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Supprimer Mesure Module</translation>
+    </message>
+</context>
+<context>
     <name>ListPanel</name>
     <message>
         <source>Pmax</source>
@@ -1481,6 +1850,51 @@ Recommencer.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinit.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Trop long.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Texte saisi</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Erreur d&apos;enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -1497,6 +1911,134 @@ Recommencer.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Nombre non valide : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Supprimer Entreprise</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Ajouter Installations à l&apos;Entreprise</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Sélection Entreprise</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Ajout. Installation</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Nom
+Raison sociale</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Nom / Raison sociale</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Code Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tél.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Supprimer Installation</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Ajouter Installation</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Sélection Installation</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Ajout.</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Nb. de chaînes</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Puissance Nominale</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +2145,167 @@ Recommencer.</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>Redémarrez MERIDO</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Voir Entreprise</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Nom \ Raison sociale</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Code Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tél.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Id Installation</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Nb. de chaînes</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Puiss. Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Mesures Module</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Mesures Chaînes</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Voir Graphique</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Puissance OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Puissance STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Mesure illisible.</translation>
     </message>
 </context>
 </TS>

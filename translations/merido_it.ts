@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="it">
 <context>
+    <name>ArchiveCompany</name>
+    <message>
+        <source>Archivio Aziende</source>
+        <translation>Archivio Aziende</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveInstallation</name>
+    <message>
+        <source>Archivio Installazioni</source>
+        <translation>Archivio Installazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveMeasures</name>
+    <message>
+        <source>Archivio Misure</source>
+        <translation>Archivio Misure</translation>
+    </message>
+    <message>
+        <source>Moduli</source>
+        <translation>Moduli</translation>
+    </message>
+    <message>
+        <source>Stringhe</source>
+        <translation>Stringhe</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>ArchivePanel</name>
     <message>
         <source>Archivio Moduli</source>
@@ -34,6 +75,150 @@
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRecordMenu</name>
+    <message>
+        <source>Nuova</source>
+        <translation>Nuova</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Elenco</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyForm</name>
+    <message>
+        <source>Modifica Azienda</source>
+        <translation>Modifica Azienda</translation>
+    </message>
+    <message>
+        <source>Inserimento Azienda</source>
+        <translation>Inserimento Azienda</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Cognome / Denominazione</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Codice Fiscale</source>
+        <translation>Codice Fiscale</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Cognome
+Denominazione</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Cod. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cod.</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Deve essere di </source>
+        <translation>Deve essere di </translation>
+    </message>
+    <message>
+        <source>caratteri</source>
+        <translation>caratteri</translation>
+    </message>
+    <message>
+        <source>Deve essere di almeno 5 caratteri</source>
+        <translation>Deve essere di almeno 5 caratteri</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento Azienda</source>
+        <translation>Aggiornamento Azienda</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Eseguito con successo.</translation>
+    </message>
+    <message>
+        <source>Azienda Salvata.</source>
+        <translation>Azienda Salvata.</translation>
+    </message>
+    <message>
+        <source>Azienda</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;azienda già presente.</source>
+        <translation>Nome dell&apos;azienda già presente.</translation>
+    </message>
+    <message>
+        <source> è già presente.</source>
+        <translation> è già presente.</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> già presente.</translation>
+    </message>
+    <message>
+        <source>Installazione inserita</source>
+        <translation>Installazione inserita</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1182,190 @@
     </message>
 </context>
 <context>
+    <name>InstallationForm</name>
+    <message>
+        <source>Modifica Installazione</source>
+        <translation>Modifica Installazione</translation>
+    </message>
+    <message>
+        <source>Inserimento Installazione</source>
+        <translation>Inserimento Installazione</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Installazione Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Numero delle stringhe</source>
+        <translation>Numero delle stringhe</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Potenza Nominale</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Num. di stringhe</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Potenza Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Misure Modulo</translation>
+    </message>
+    <message>
+        <source>Misure Moduli</source>
+        <translation>Misure Moduli</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Numero non valido.</source>
+        <translation>Numero non valido.</translation>
+    </message>
+    <message>
+        <source>Non ammesso</source>
+        <translation>Non ammesso</translation>
+    </message>
+    <message>
+        <source>Aggiornameno Installazione</source>
+        <translation>Aggiornameno Installazione</translation>
+    </message>
+    <message>
+        <source>Eseguito con successo.</source>
+        <translation>Eseguito con successo.</translation>
+    </message>
+    <message>
+        <source>Installazione Salvata.</source>
+        <translation>Installazione Salvata.</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;installazione già presente.</source>
+        <translation>Nome dell&apos;installazione già presente.</translation>
+    </message>
+    <message>
+        <source>Misure inserita</source>
+        <translation>Misure inserita</translation>
+    </message>
+    <message>
+        <source>Misura inserita</source>
+        <translation>Misura inserita</translation>
+    </message>
+    <message>
+        <source> già presente.</source>
+        <translation> già presente.</translation>
+    </message>
+    <message>
+        <source>Già presente.</source>
+        <translation>Già presente.</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Cancellato</translation>
+    </message>
+</context>
+<context>
+    <name>ListCompany</name>
+    <message>
+        <source>Lista Aziende</source>
+        <translation>Lista Aziende</translation>
+    </message>
+    <message>
+        <source>Cogn./Denom.</source>
+        <translation>Cogn./Denom.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cod.</translation>
+    </message>
+</context>
+<context>
+    <name>ListInstallation</name>
+    <message>
+        <source>Lista Installazioni</source>
+        <translation>Lista Installazioni</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+</context>
+<context>
+    <name>ListMeasures</name>
+    <message>
+        <source>Lista Misure Stringhe</source>
+        <translation>Lista Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Lista Misure Moduli</source>
+        <translation>Lista Misure Moduli</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Stringhe</source>
+        <translation>Cancella Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Cancella Misure Modulo</source>
+        <translation>Cancella Misure Modulo</translation>
+    </message>
+</context>
+<context>
     <name>ListPanel</name>
     <message>
         <source>Pmax</source>
@@ -1481,6 +1850,51 @@ Ripetere.</translation>
     </message>
 </context>
 <context>
+    <name>RecordChooser</name>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Troppo lungo.</source>
+        <translation>Troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Testo inserito</source>
+        <translation>Testo inserito</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Errore nel salvataggio.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>Apri</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -1497,6 +1911,134 @@ Ripetere.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Numero non valido : </translation>
+    </message>
+</context>
+<context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Cancella Azienda</source>
+        <translation>Cancella Azienda</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazioni ad Azienda</source>
+        <translation>Aggiungere Installazioni ad Azienda</translation>
+    </message>
+    <message>
+        <source>Selezione Azienda</source>
+        <translation>Selezione Azienda</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Agg. Installazione</source>
+        <translation>Agg. Installazione</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Cognome
+Denominazione</source>
+        <translation>Cognome
+Denominazione</translation>
+    </message>
+    <message>
+        <source>Cognome / Denominazione</source>
+        <translation>Cognome / Denominazione</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cod. Fis.</source>
+        <translation>Cod. Fis.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cod.</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>SelectInstallation</name>
+    <message>
+        <source>Cancella Installazione</source>
+        <translation>Cancella Installazione</translation>
+    </message>
+    <message>
+        <source>Aggiungere Installazione</source>
+        <translation>Aggiungere Installazione</translation>
+    </message>
+    <message>
+        <source>Selezione Installazione</source>
+        <translation>Selezione Installazione</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Agg.</source>
+        <translation>Agg.</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Num. di stringhe</translation>
+    </message>
+    <message>
+        <source>Potenza Nominale</source>
+        <translation>Potenza Nominale</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +2145,167 @@ Ripetere.</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>Riavviare MERIDO</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCompany</name>
+    <message>
+        <source>Visualizza Azienda</source>
+        <translation>Visualizza Azienda</translation>
+    </message>
+    <message>
+        <source>Cognome \ Denominazione</source>
+        <translation>Cognome \ Denominazione</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cod. Fisc.</source>
+        <translation>Cod. Fisc.</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cod.</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Installazione</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+</context>
+<context>
+    <name>ViewInstallation</name>
+    <message>
+        <source>Installazione</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>Installazione Id</source>
+        <translation>Installazione Id</translation>
+    </message>
+    <message>
+        <source>Città</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Prov.</source>
+        <translation>Prov.</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Num. di stringhe</source>
+        <translation>Num. di stringhe</translation>
+    </message>
+    <message>
+        <source>Potenza Nom.</source>
+        <translation>Potenza Nom.</translation>
+    </message>
+    <message>
+        <source>Misure Modulo</source>
+        <translation>Misure Modulo</translation>
+    </message>
+    <message>
+        <source>Misure Stringhe</source>
+        <translation>Misure Stringhe</translation>
+    </message>
+    <message>
+        <source>Visualizza Grafico</source>
+        <translation>Visualizza Grafico</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMeasures</name>
+    <message>
+        <source>Misure</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Stringa</translation>
+    </message>
+    <message>
+        <source>Rs</source>
+        <translation>Rs</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potenza OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potenza STC</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Misura non leggibile.</source>
+        <translation>Misura non leggibile.</translation>
     </message>
 </context>
 </TS>
