@@ -330,35 +330,156 @@
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CAPS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>.?123</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ABC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>RIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Leistung OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Leistung STC</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Verbindung Fernmesseinheit</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Erfassung der Umgebungswerte</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Nicht verbunden oder nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Fernmesseinheit</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperatur nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Einstrahlung nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Umgebungswerte</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Einstrahlung zu gering (&lt; </translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Diagramm wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>STC-Werte nicht verfügbar.
+Wiederholen.</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Einstrahlungsänderung zu groß</translation>
+    </message>
+    <message>
+        <source>Temperatura fuori limite.</source>
+        <translation>Temperatur außerhalb der Grenzen.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Messungsname bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Fehler beim Speichern.</translation>
+    </message>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Messung gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -463,26 +584,6 @@ Vor weiteren Tests abwarten.</translation>
         <translation>Modul IV</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Confronto</source>
-        <translation>Vergleich</translation>
-    </message>
-    <message>
-        <source>Misure</source>
-        <translation>Messungen</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
         <source>Rs</source>
         <translation>Rs</translation>
     </message>
@@ -495,86 +596,12 @@ Vor weiteren Tests abwarten.</translation>
         <translation>Gemessen</translation>
     </message>
     <message>
-        <source>Ambiente</source>
-        <translation>Umgebung</translation>
-    </message>
-    <message>
-        <source>Attuale</source>
-        <translation>Aktuell</translation>
-    </message>
-    <message>
-        <source>Potenza</source>
-        <translation>Leistung</translation>
-    </message>
-    <message>
-        <source>Potenza OPC</source>
-        <translation>Leistung OPC</translation>
-    </message>
-    <message>
-        <source>Potenza STC</source>
-        <translation>Leistung STC</translation>
-    </message>
-    <message>
         <source>Modulo</source>
         <translation>Modul</translation>
     </message>
     <message>
-        <source>Connessione Unità Remota</source>
-        <translation>Verbindung Fernmesseinheit</translation>
-    </message>
-    <message>
-        <source>Attivazione Collegamento...</source>
-        <translation>Verbindung wird aufgebaut...</translation>
-    </message>
-    <message>
-        <source>Acquisizione Misure Ambiente</source>
-        <translation>Erfassung der Umgebungswerte</translation>
-    </message>
-    <message>
-        <source>Unità Remota</source>
-        <translation>Fernmesseinheit</translation>
-    </message>
-    <message>
-        <source>Non connessa o assente.</source>
-        <translation>Nicht verbunden oder nicht vorhanden.</translation>
-    </message>
-    <message>
-        <source>Misure Ambiente</source>
-        <translation>Umgebungswerte</translation>
-    </message>
-    <message>
-        <source>Temperatura non rilevata.</source>
-        <translation>Temperatur nicht erfasst.</translation>
-    </message>
-    <message>
-        <source>Irradiazione non rilevata.</source>
-        <translation>Einstrahlung nicht erfasst.</translation>
-    </message>
-    <message>
-        <source>Irraggiamento insufficiente (&lt; </source>
-        <translation>Einstrahlung zu gering (&lt; </translation>
-    </message>
-    <message>
         <source>Misura Modulo...</source>
         <translation>Modulmessung...</translation>
-    </message>
-    <message>
-        <source>Generazione Grafico...</source>
-        <translation>Diagramm wird erstellt...</translation>
-    </message>
-    <message>
-        <source>Power Device</source>
-        <translation>Power Device</translation>
-    </message>
-    <message>
-        <source>Delta Irraggiamento Elevato</source>
-        <translation>Einstrahlungsänderung zu groß</translation>
-    </message>
-    <message>
-        <source>Valori STC non disponibili.
-Ripetere.</source>
-        <translation>STC-Werte nicht verfügbar.
-Wiederholen.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +628,45 @@ Wiederholen.</translation>
     </message>
 </context>
 <context>
+    <name>ReferencePanel</name>
+    <message>
+        <source>Modulo di Riferimento</source>
+        <translation>Referenzmodul</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Caratteristiche</source>
+        <translation>Kenndaten</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Nuovo Modello</source>
+        <translation>Neues Modell</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -617,6 +683,21 @@ Wiederholen.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Ungültige Zahl : </translation>
+    </message>
+</context>
+<context>
+    <name>StringIV</name>
+    <message>
+        <source>String IV</source>
+        <translation>Strang IV</translation>
+    </message>
+    <message>
+        <source>Misura Stringa...</source>
+        <translation>Strangmessung...</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>String</translation>
     </message>
 </context>
 </TS>

@@ -330,35 +330,156 @@
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CAPS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>.?123</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ABC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>RIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potencia OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potencia STC</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Conexión unidad remota</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activando enlace...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Adquisición de medidas ambientales</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>No conectada o ausente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unidad remota</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperatura no detectada.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Irradiancia no detectada.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Medidas ambientales</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Irradiancia insuficiente (&lt; </translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Generando gráfico...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>Valores STC no disponibles.
+Repetir.</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Delta de irradiancia elevado</translation>
+    </message>
+    <message>
+        <source>Temperatura fuori limite.</source>
+        <translation>Temperatura fuera de límites.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Nombre de medida ya presente.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Medida guardada.</translation>
     </message>
 </context>
 <context>
@@ -463,26 +584,6 @@ Espere antes de reanudar las pruebas.</translation>
         <translation>Módulo IV</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Confronto</source>
-        <translation>Comparar</translation>
-    </message>
-    <message>
-        <source>Misure</source>
-        <translation>Medidas</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Rs</source>
         <translation>Rs</translation>
     </message>
@@ -495,86 +596,12 @@ Espere antes de reanudar las pruebas.</translation>
         <translation>Medido</translation>
     </message>
     <message>
-        <source>Ambiente</source>
-        <translation>Ambiente</translation>
-    </message>
-    <message>
-        <source>Attuale</source>
-        <translation>Actual</translation>
-    </message>
-    <message>
-        <source>Potenza</source>
-        <translation>Potencia</translation>
-    </message>
-    <message>
-        <source>Potenza OPC</source>
-        <translation>Potencia OPC</translation>
-    </message>
-    <message>
-        <source>Potenza STC</source>
-        <translation>Potencia STC</translation>
-    </message>
-    <message>
         <source>Modulo</source>
         <translation>Módulo</translation>
     </message>
     <message>
-        <source>Connessione Unità Remota</source>
-        <translation>Conexión unidad remota</translation>
-    </message>
-    <message>
-        <source>Attivazione Collegamento...</source>
-        <translation>Activando enlace...</translation>
-    </message>
-    <message>
-        <source>Acquisizione Misure Ambiente</source>
-        <translation>Adquisición de medidas ambientales</translation>
-    </message>
-    <message>
-        <source>Unità Remota</source>
-        <translation>Unidad remota</translation>
-    </message>
-    <message>
-        <source>Non connessa o assente.</source>
-        <translation>No conectada o ausente.</translation>
-    </message>
-    <message>
-        <source>Misure Ambiente</source>
-        <translation>Medidas ambientales</translation>
-    </message>
-    <message>
-        <source>Temperatura non rilevata.</source>
-        <translation>Temperatura no detectada.</translation>
-    </message>
-    <message>
-        <source>Irradiazione non rilevata.</source>
-        <translation>Irradiancia no detectada.</translation>
-    </message>
-    <message>
-        <source>Irraggiamento insufficiente (&lt; </source>
-        <translation>Irradiancia insuficiente (&lt; </translation>
-    </message>
-    <message>
         <source>Misura Modulo...</source>
         <translation>Midiendo módulo...</translation>
-    </message>
-    <message>
-        <source>Generazione Grafico...</source>
-        <translation>Generando gráfico...</translation>
-    </message>
-    <message>
-        <source>Power Device</source>
-        <translation>Power Device</translation>
-    </message>
-    <message>
-        <source>Delta Irraggiamento Elevato</source>
-        <translation>Delta de irradiancia elevado</translation>
-    </message>
-    <message>
-        <source>Valori STC non disponibili.
-Ripetere.</source>
-        <translation>Valores STC no disponibles.
-Repetir.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +628,45 @@ Repetir.</translation>
     </message>
 </context>
 <context>
+    <name>ReferencePanel</name>
+    <message>
+        <source>Modulo di Riferimento</source>
+        <translation>Módulo de referencia</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Caratteristiche</source>
+        <translation>Características</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Nuovo Modello</source>
+        <translation>Nuevo modelo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vacío</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDialog</name>
     <message>
         <source>Conferma?</source>
@@ -617,6 +683,21 @@ Repetir.</translation>
     <message>
         <source>Numero non valido : </source>
         <translation>Número no válido : </translation>
+    </message>
+</context>
+<context>
+    <name>StringIV</name>
+    <message>
+        <source>String IV</source>
+        <translation>Cadena IV</translation>
+    </message>
+    <message>
+        <source>Misura Stringa...</source>
+        <translation>Midiendo cadena...</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Cadena</translation>
     </message>
 </context>
 </TS>
