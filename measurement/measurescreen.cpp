@@ -689,6 +689,13 @@ void MeasureScreen::saveAcquired()
 
     canSave = false;
     saveButton->setEnabled(false);
+    showSaveResult(result);
+}
+
+// Only a name already present has its own texts; any other failure is
+// reported as one.
+void MeasureScreen::showSaveResult(int result)
+{
     if (result == -3)
         screenkit::showNotice(this, QMessageBox::Information, tr("Misura"), tr("Nome della misura già presente."));
     else if (result < 0)

@@ -43,6 +43,7 @@ struct MeasureKind {
 // build their own buttons' key table.
 class MeasureScreen : public ScreenDialog {
     Q_OBJECT
+    friend class TestPanelIV;
 public:
     MeasureScreen(QWidget* parent, const MeasureKind& kind);
     ~MeasureScreen() override;
@@ -160,4 +161,5 @@ private:
     void showAxes(const _ramp_iv& curve, int id);
     void dropReference();
     void showPowerCurve(const _ramp_iv& curve, float pmax, bool* own, bool* other);
+    void showSaveResult(int result);
 };
