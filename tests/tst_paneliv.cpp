@@ -147,14 +147,7 @@ class TestPanelIV : public QObject {
         return panel;
     }
     static float measuredTemperature(const PanelIV& panel) { return panel.temperature; }
-    int sweepsServed() const
-    {
-        const std::string sent = board->received();
-        int count = 0;
-        for (size_t at = 0; (at = sent.find("mea_quintor\r", at)) != std::string::npos; ++at)
-            ++count;
-        return count;
-    }
+    int sweepsServed() const { return modelkit::sweepsServed(board->received()); }
     void compareBox(const BoxSeen& box, QMessageBox::Icon icon, const QString& title, const QString& text)
     {
         QVERIFY(box.shown);

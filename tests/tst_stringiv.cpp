@@ -72,14 +72,7 @@ class TestStringIV : public QObject {
             screentest::touch(apply ? d->applyButton : d->cancelButton);
         });
     }
-    int sweepsServed() const
-    {
-        const std::string sent = board->received();
-        int count = 0;
-        for (size_t at = 0; (at = sent.find("mea_quintor\r", at)) != std::string::npos; ++at)
-            ++count;
-        return count;
-    }
+    int sweepsServed() const { return modelkit::sweepsServed(board->received()); }
 
 private slots:
     void init()

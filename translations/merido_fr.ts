@@ -330,35 +330,35 @@
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAPS</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>.?123</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ABC</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>LEFT</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RIGHT</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -459,7 +459,7 @@ Recommencer.</translation>
     </message>
     <message>
         <source>Delta Irraggiamento Elevato</source>
-        <translation>Écart d'éclairement élevé</translation>
+        <translation>Écart d&apos;éclairement élevé</translation>
     </message>
     <message>
         <source>Temperatura fuori limite.</source>
@@ -475,7 +475,7 @@ Recommencer.</translation>
     </message>
     <message>
         <source>Errore nel salvataggio.</source>
-        <translation>Erreur d'enregistrement.</translation>
+        <translation>Erreur d&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Misura Salvata.</source>

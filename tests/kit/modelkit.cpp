@@ -39,4 +39,12 @@ bool writeModel(const testkit::FreshRoot& root, const QString& dir, const QByteA
     return root.writeFile(brandDir + "/iname", brand + '\n') && root.writeFile(brandDir + '/' + file, modelFile(name, f));
 }
 
+int sweepsServed(const std::string& received)
+{
+    int count = 0;
+    for (size_t at = 0; (at = received.find("mea_quintor\r", at)) != std::string::npos; ++at)
+        ++count;
+    return count;
+}
+
 }  // namespace modelkit

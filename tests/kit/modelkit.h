@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 // The reference model of the simulated module, as rated data and as a
 // catalogue model file.
@@ -21,5 +22,8 @@ QByteArray modelFile(const QByteArray& name, const _panelFeature& f);
 // A brand directory with its name and one model file.
 bool writeModel(const testkit::FreshRoot& root, const QString& dir, const QByteArray& brand, const QString& file,
                 const QByteArray& name, const _panelFeature& f);
+
+// The sweeps a simulated power board served, from what it received.
+int sweepsServed(const std::string& received);
 
 }  // namespace modelkit
