@@ -3,6 +3,7 @@
 #include "measurement/dialogambiente.h"
 #include "measurement/dialogdatielettrici.h"
 #include "measurement/dialogrs.h"
+#include "measurement/evaluation.h"
 #include "measurement/plotter.h"
 #include "measurement/pvcompute.h"
 #include "measurement/smoothing.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int ClockPeriodMs = 1000;
 constexpr int PowerPeriodMs = 700;
 constexpr int ClockPointSize = 28;
-constexpr double PowerCurvePeak = 9.5;
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 
 bool finitePoint(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
@@ -65,28 +65,6 @@ _probeTemp storedProbe(const _measure& m, float* temperature)
 }
 
 }  // namespace
-
-QVector<QPointF> powerCurvePoints(const _ramp_iv& plotted)
-{
-    float pmax = 0.0f;
-    for (int k = 0; k < RAMP_POINTS; ++k) {
-        const float p = plotted.i[k] * plotted.v[k];
-        if (static_cast<double>(p) > static_cast<double>(pmax))
-            pmax = p;
-    }
-    QVector<QPointF> points;
-    if (!(pmax > 0.0f) || !std::isfinite(pmax))
-        return points;
-    for (int k = 0; k < RAMP_POINTS; ++k) {
-        const double v = plotted.v[k];
-        const float y = static_cast<float>(plotted.i[k] * PowerCurvePeak * v / pmax);
-        const QPointF point(plotted.v[k], y);
-        if (!finitePoint(point))
-            return {};
-        points.append(point);
-    }
-    return points;
-}
 
 ViewMeasures::ViewMeasures(QWidget* parent, _listMeasures* node, _meaType kind)
     : ScreenDialog(parent, platform::FullScreenFlags),

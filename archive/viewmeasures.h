@@ -72,7 +72,3 @@ private:
     // stored maximum has no positive, finite maximum.
     void togglePowerCurve(bool stc);
 };
-
-// The power curve of a plotted curve: (V, I * 9.5 * V / pmax), pmax the
-// largest product; empty when pmax is not positive or a point is not finite.
-QVector<QPointF> powerCurvePoints(const _ramp_iv& plotted);

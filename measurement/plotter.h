@@ -66,6 +66,7 @@ public:
     QPointF pointToPixel(const QPointF& point) const;
     // The plot area inside the 25-pixel margins.
     QRect plotArea() const;
+    QString titleText() const { return title; }
     // The pass/fail banner, empty while none is shown.
     QString bannerText() const;
 

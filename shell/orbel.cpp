@@ -9,6 +9,7 @@
 #include "drivers/rfcomm.h"
 #include "measurement/dialogcollegamenti.h"
 #include "measurement/paneliv.h"
+#include "measurement/stringiv.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
@@ -171,7 +172,9 @@ void Orbel::goToStringIV()
 {
     if (!DialogCollegamenti::confirmWiring(this, MEA_STRING))
         return;
-    // Not built yet: the string measuring screen opens here.
+    auto* string = new StringIV(this);
+    string->exec();
+    delete string;
 }
 
 template <class Screen>

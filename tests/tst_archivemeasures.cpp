@@ -6,6 +6,7 @@
 #include "measurement/dialogambiente.h"
 #include "measurement/dialogdatielettrici.h"
 #include "measurement/dialogrs.h"
+#include "measurement/evaluation.h"
 #include "measurement/plotter.h"
 #include "measurement/stc.h"
 #include "screenkit/infobar.h"

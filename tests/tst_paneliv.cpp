@@ -4,7 +4,10 @@
 #include "drivers/ad7795.h"
 #include "drivers/remoteunit.h"
 #include "measurement/dialogcollegamenti.h"
+#include "measurement/dialogdegrado.h"
+#include "measurement/dialoginfo.h"
 #include "measurement/paneliv.h"
+#include "measurement/referencepanel.h"
 #include "measurement/plotter.h"
 #include "measurement/pvcompute.h"
 #include "screenkit/infobar.h"
@@ -15,14 +18,19 @@
 #include "sim/devices.h"
 #include "sim/powerboard.h"
 #include "sim/remoteunit.h"
+#include "tests/kit/datatree.h"
 #include "tests/kit/exactfloat.h"
+#include "tests/kit/modelkit.h"
 #include "tests/kit/screentest.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLayout>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QDir>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
@@ -59,6 +67,7 @@ void answerBoxesInto(const Boxes& seen, int left, const QString& shot = {})
         b.shown = true;
         b.title = box->windowTitle();
         b.text = box->text();
+        b.informativeText = box->informativeText();
         b.icon = box->icon();
         b.buttons = box->standardButtons();
         b.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
@@ -138,14 +147,7 @@ class TestPanelIV : public QObject {
         return panel;
     }
     static float measuredTemperature(const PanelIV& panel) { return panel.temperature; }
-    int sweepsServed() const
-    {
-        const std::string sent = board->received();
-        int count = 0;
-        for (size_t at = 0; (at = sent.find("mea_quintor\r", at)) != std::string::npos; ++at)
-            ++count;
-        return count;
-    }
+    int sweepsServed() const { return modelkit::sweepsServed(board->received()); }
     void compareBox(const BoxSeen& box, QMessageBox::Icon icon, const QString& title, const QString& text)
     {
         QVERIFY(box.shown);
@@ -166,10 +168,75 @@ class TestPanelIV : public QObject {
         QCOMPARE(screentest::menuTexts(panel.measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
     }
 
+    // The catalogue of the simulated module: "SIM 60" rated as it is, and
+    // "SIM 60 plus" rated 10 % higher.
+    _panelFeature writeReferences()
+    {
+        _panelFeature rated = modelkit::modelFeature(sim::PvModule());
+        _panelFeature higher = rated;
+        higher.pmax *= 1.1f;
+        [&] {
+            QVERIFY(modelkit::writeModel(*root, "sim", "Sim Solar", "m1", "SIM 60", rated));
+            QVERIFY(modelkit::writeModel(*root, "sim", "Sim Solar", "m2", "SIM 60 plus", higher));
+        }();
+        return rated;
+    }
+    // Chooses brand and model in the chooser that opens, and answers the
+    // ageing dialog (applied with years and percent when given).
+    void chooseReference(MeasureScreen* screen, const QString& model, float years = -1, float percent = 0,
+                         const QString& shot = {})
+    {
+        auto degrado = screentest::whenModal<DialogDegrado>([=](DialogDegrado* d) {
+            if (years < 0)
+                return screentest::touch(d->noApplyButton);
+            d->years = years;
+            d->percent = percent;
+            d->accept();
+        });
+        bool chosen = false;
+        auto chooser = screentest::whenModal<ReferencePanel>([&](ReferencePanel* r) {
+            r->brandWidget->setCurrentItem(r->brandWidget->findItems("Sim Solar", Qt::MatchExactly).value(0));
+            r->modelWidget->setCurrentItem(r->modelWidget->findItems(model, Qt::MatchExactly).value(0));
+            chosen = r->confirmButton->isEnabled();
+            if (!shot.isEmpty())
+                testkit::saveScreenshot(r, shot);
+            screentest::touch(r->confirmButton);
+        });
+        QMetaObject::invokeMethod(screen, "goToReferencePanel");
+        QVERIFY(*chooser && chosen);
+    }
+    void chooseReferenceWithoutAgeing(MeasureScreen* screen)
+    {
+        auto chooser = screentest::whenModal<ReferencePanel>([&](ReferencePanel* r) {
+            r->brandWidget->setCurrentItem(r->brandWidget->item(0));
+            r->modelWidget->setCurrentItem(r->modelWidget->findItems("SIM 60", Qt::MatchExactly).value(0));
+            screentest::touch(r->confirmButton);
+        });
+        QMetaObject::invokeMethod(screen, "goToReferencePanel");
+        QVERIFY(*chooser);
+    }
+    // Saves through the save dialog with the given date and time; the box
+    // that follows is answered and returned.
+    BoxSeen save(PanelIV& panel, const QString& date, const QString& time, const QString& comment,
+                 const QString& shot = {})
+    {
+        auto info = screentest::whenModal<DialogInfo>([=](DialogInfo* d) {
+            d->dateEdit->setText(date);
+            d->timeEdit->setText(time);
+            d->commentEdit->setText(comment);
+            if (!shot.isEmpty())
+                testkit::saveScreenshot(d, shot);
+            screentest::touch(d->saveButton);
+        });
+        Boxes boxes = answerBoxes(1, shot.isEmpty() ? QString() : shot + "-box");
+        screentest::touch(panel.saveButton);
+        return boxes->boxes.value(0);
+    }
+
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::FreshRoot>();
+        root = std::make_unique<testkit::DataTree>();
         QVERIFY(root->isValid());
     }
     void cleanup()
@@ -630,6 +697,185 @@ private slots:
         screentest::touch(panel->startButton);
         QCOMPARE(boxes->boxes.size(), 1);
         QCOMPARE(boxes->boxes.at(0).text, QString("Insufficient irradiance (< 600.00 W/m²)"));
+    }
+
+    // Wiring, sweep, reference, STC values near the model's, pass; the
+    // same module rated 10 % higher fails.
+    void evaluatedSweep()
+    {
+        startInstrument([](_configParam& c) { c.tprobe = PROBE_MODULE; });
+        board->setConditions({900.0, 40.0, 1});
+        converter->setIrradiance(900.0);
+        converter->setProbeTemperature(40.0);
+        writeReferences();
+        sim::PvCurve stc(sim::PvModule(), {1000.0, 25.0, 1});
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QVERIFY(boxes->boxes.isEmpty() && panel->curveDone && panel->irrStable);
+        QVERIFY(panel->plotter->bannerText().isEmpty());
+
+        chooseReference(panel.get(), "SIM 60", -1, 0, "referencepanel");
+        QVERIFY(panel->refChosen);
+        QCOMPARE(QByteArray(panel->refBrandDir), QByteArray("sim"));
+        QCOMPARE(QByteArray(panel->refModelFile), QByteArray("m1"));
+        QCOMPARE(QByteArray(panel->refModelName), QByteArray("SIM 60"));
+        QCOMPARE(QByteArray(panel->refBrandName), QByteArray("Sim Solar"));
+        QVERIFY(std::fabs(panel->temperature - 40.0f) < 0.05f);
+        QVERIFY(std::fabs(panel->iscStc - stc.isc()) <= 0.005 * stc.isc());
+        QVERIFY(std::fabs(panel->vocStc - stc.voc()) <= 0.03 * stc.voc());
+        QVERIFY(std::fabs(panel->pmaxStc - stc.pmax()) <= 0.04 * stc.pmax());
+        QVERIFY(!panel->ageingApplied);
+        QCOMPARE(panel->testResult, 1);
+        QCOMPARE(panel->plotter->bannerText(), QString("Misure @ STC - Ok"));
+        QCOMPARE(panel->plotter->curve(CURVE_STC).size(), RAMP_POINTS);
+        QVERIFY(panel->powerStcAction->isVisible() && panel->powerStcAction->isEnabled());
+        COMPARE_FLOAT(panel->deltaPmax, DELTAPMAX(panel->pmaxStc, panel->refFeature.pmax));
+        testkit::saveScreenshot(panel.get(), "paneliv-evaluated");
+
+        // Power curves: one replaces the other, a second press removes it.
+        panel->powerOpcAction->trigger();
+        QVERIFY(panel->powerOpcShown && !panel->powerStcShown);
+        QVector<QPointF> opcPower = panel->plotter->curve(CURVE_POWER);
+        QCOMPARE(opcPower.size(), RAMP_POINTS);
+        COMPARE_FLOAT(panel->plotter->pmaxValue, panel->pmaxOpc);
+        testkit::saveScreenshot(panel.get(), "paneliv-power-opc");
+        panel->powerStcAction->trigger();
+        QVERIFY(!panel->powerOpcShown && panel->powerStcShown);
+        QVERIFY(panel->plotter->curve(CURVE_POWER) != opcPower);
+        COMPARE_FLOAT(panel->plotter->pmaxValue, panel->pmaxStc);
+        panel->powerStcAction->trigger();
+        QVERIFY(!panel->powerOpcShown && !panel->powerStcShown);
+        QVERIFY(panel->plotter->curve(CURVE_POWER).isEmpty());
+
+        // Rated 10 % higher, with 0.5 % a year over 10 years of ageing.
+        chooseReference(panel.get(), "SIM 60 plus", 10, 0.5f);
+        QVERIFY(panel->ageingApplied);
+        QCOMPARE(panel->testResult, 0);
+        QCOMPARE(panel->plotter->bannerText(), QString("Misure @ STC - No"));
+        COMPARE_FLOAT(panel->deltaPmax,
+                      DELTAPMAX(panel->pmaxStc, float(panel->refFeature.pmax * (1.0 - 0.05f))));
+        testkit::saveScreenshot(panel.get(), "paneliv-evaluated-fail");
+    }
+
+    // The saved file holds what the screen showed; a second save of the
+    // same date and time is refused with its own texts.
+    void saveAndReadBack()
+    {
+        startInstrument([](_configParam& c) { c.tprobe = PROBE_MODULE; });
+        board->setConditions({900.0, 40.0, 1});
+        converter->setIrradiance(900.0);
+        converter->setProbeTemperature(40.0);
+        writeReferences();
+        auto panel = openScreen();
+        screentest::touch(panel->startButton);
+        chooseReference(panel.get(), "SIM 60");
+        panel->rs = 0.42f;
+        panel->rsIrradiance1 = 905.0f;
+        panel->rsIrradiance2 = 903.0f;
+        panel->rsDone = true;
+
+        BoxSeen box = save(*panel, "19/12/2026", "10:15", "roof east", "paneliv-save");
+        compareBox(box, QMessageBox::Information, "", "Misura Salvata.");
+        QVERIFY(!panel->saveButton->isEnabled() && !panel->canSave);
+        QCOMPARE(panel->lastComment, QString("roof east"));
+
+        const QStringList files = static_cast<testkit::DataTree&>(*root).files("/meridodata/datameapanel");
+        QCOMPARE(files.size(), 1);
+        _measure rec{};
+        QVERIFY(readMeasureData(files.first().toLocal8Bit().constData(), &rec, MEA_PANEL) >= 0);
+        auto release = qScopeGuard([&] { freeMeasureData(&rec); });
+        QCOMPARE(QByteArray(rec.mdata), QByteArray("19/12/2026"));
+        QCOMPARE(QByteArray(rec.mtime), QByteArray("10:15"));
+        QCOMPARE(QByteArray(rec.mcom), QByteArray("roof east"));
+        QCOMPARE(rec.mnpan, 1);
+        QCOMPARE(rec.mcomp, 1);
+        QCOMPARE(rec.mtest, panel->testResult);
+        QCOMPARE(rec.mprobe, int(PROBE_MODULE));
+        QCOMPARE(QByteArray(rec.rname), QByteArray("SIM 60"));
+        QCOMPARE(QByteArray(rec.rbname), QByteArray("Sim Solar"));
+        const std::pair<float, float> values[] = {
+            {rec.misc, panel->iscOpc},   {rec.mvoc, panel->vocOpc},   {rec.mimpp, panel->imppOpc},
+            {rec.mvmpp, panel->vmppOpc}, {rec.mpmax, panel->pmaxOpc}, {rec.sisc, panel->iscStc},
+            {rec.svoc, panel->vocStc},   {rec.simpp, panel->imppStc}, {rec.svmpp, panel->vmppStc},
+            {rec.spmax, panel->pmaxStc}, {rec.mirr, panel->irradiance}, {rec.mrs, 0.42f},
+            {rec.mrsi1, 905.0f},         {rec.mrsi2, 903.0f},         {rec.refFeature.pmax, panel->refFeature.pmax},
+        };
+        for (auto [stored, shown] : values)
+            QVERIFY2(std::fabs(stored - shown) < 0.006f, qPrintable(QString("%1 / %2").arg(stored).arg(shown)));
+        QVERIFY(std::fabs(rec.mtemp - panel->temperature) < 0.006f);
+        QVERIFY(std::fabs(rec.mdpmax - panel->deltaPmax) < 0.006f);
+        QCOMPARE(rec.mrstest, 1);
+        for (int k = 0; k < RAMP_POINTS; k += 51)
+            QVERIFY(std::fabs(rec.curve.i[k] - panel->rampMeasured.i[k]) < 0.006f);
+
+        // The next sweep may be saved once more; the same name is refused.
+        auto degrado = screentest::whenModal<DialogDegrado>([](DialogDegrado* d) { d->reject(); });
+        screentest::touch(panel->startButton);
+        QVERIFY(*degrado);
+        QVERIFY(panel->saveButton->isEnabled());
+        box = save(*panel, "19/12/2026", "10:15", "");
+        compareBox(box, QMessageBox::Information, "", "Misura");
+        QCOMPARE(box.informativeText, QString("Nome della misura già presente."));
+        QVERIFY(!panel->saveButton->isEnabled());
+        QCOMPARE(panel->lastComment, QString());
+        QCOMPARE(static_cast<testkit::DataTree&>(*root).files("/meridodata/datameapanel").size(), 1);
+    }
+
+    // A save that fails for another reason says so; a missing directory
+    // leaves no free name.
+    void saveFailures_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("saved") << 4000 << int(QMessageBox::Information) << "Misura Salvata.";
+        QTest::newRow("name present") << -3 << int(QMessageBox::Information) << "Misura";
+        QTest::newRow("incomplete") << -4 << int(QMessageBox::Critical) << "Errore nel salvataggio.";
+        QTest::newRow("no directory") << -2 << int(QMessageBox::Critical) << "Errore nel salvataggio.";
+        QTest::newRow("not written") << -1 << int(QMessageBox::Critical) << "Errore nel salvataggio.";
+    }
+    void saveFailures()
+    {
+        QFETCH(int, result);
+        QFETCH(int, icon);
+        QFETCH(QString, text);
+        startInstrument();
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(1);
+        panel->showSaveResult(result);
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Icon(icon), "", text);
+    }
+    void saveWithoutDirectory()
+    {
+        startInstrument();
+        auto panel = openScreen();
+        screentest::touch(panel->startButton);
+        QVERIFY(QDir(root->path("/meridodata/datameapanel")).removeRecursively());
+        BoxSeen box = save(*panel, "19/12/2026", "10:16", "");
+        compareBox(box, QMessageBox::Information, "", "Misura");
+        QVERIFY(!panel->saveButton->isEnabled());
+    }
+
+    // A cell temperature beyond the limits drops the reference.
+    void temperatureOutOfRange()
+    {
+        startInstrument([](_configParam& c) { c.tprobe = PROBE_MANUAL; c.utemp = 100.1f; });
+        writeReferences();
+        auto panel = openScreen();
+        screentest::touch(panel->startButton);
+        QVERIFY(panel->curveDone);
+        auto box = screentest::answerNextBox(QMessageBox::Ok);
+        chooseReferenceWithoutAgeing(panel.get());
+        QVERIFY(box->shown);
+        QCOMPARE(box->informativeText, QString("Temperatura fuori limite."));
+        QCOMPARE(box->icon, QMessageBox::Information);
+        QVERIFY(!panel->refChosen);
+        COMPARE_FLOAT(panel->temperature, -20.0f);
+        QCOMPARE(QByteArray(panel->refModelName), QByteArray());
+        QCOMPARE(QByteArray(panel->refModelFile), QByteArray("m1"));
+        QVERIFY(panel->plotter->bannerText().isEmpty());
     }
 
     void openedFromTheMainWindow()

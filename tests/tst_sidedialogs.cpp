@@ -9,6 +9,7 @@
 #include "measurement/dialoginfo.h"
 #include "measurement/electricaldata.h"
 #include "measurement/paneliv.h"
+#include "measurement/stringiv.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
 #include "shell/orbel.h"
@@ -212,15 +213,19 @@ void TestSideDialogs::mainMenuOpensWiringFirst()
         if (!pressed)
             wiring->done(-1);
     });
-    // Continuing opens the module screen; the string screen does not exist yet.
+    // Continuing opens the module or the string screen.
     bool measuring = false;
-    auto screen = whenModal<PanelIV>([&](PanelIV* panel) {
-        measuring = true;
-        panel->reject();
-    });
+    auto isScreen = [&](QWidget* w) {
+        return string ? qobject_cast<StringIV*>(w) != nullptr : qobject_cast<PanelIV*>(w) != nullptr;
+    };
+    auto screen = whenModal(isScreen,
+                            [&](QWidget* w) {
+                                measuring = true;
+                                w->close();
+                            });
     touch(string ? menu.stringButton : menu.panelButton);
     QVERIFY(pressed);
-    QCOMPARE(measuring, !string && key == Qt::Key_Return);
+    QCOMPARE(measuring, key == Qt::Key_Return);
     QCOMPARE(activeModal(), nullptr);
     QVERIFY(menu.isVisible());
     QVERIFY(menu.findChildren<DialogCollegamenti*>().isEmpty());

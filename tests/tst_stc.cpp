@@ -3,6 +3,7 @@
 #include "measurement/stc.h"
 #include "sim/pvmodel.h"
 #include "tests/kit/exactfloat.h"
+#include "tests/kit/modelkit.h"
 #include "tests/kit/testkit.h"
 
 #include <limits>
@@ -94,27 +95,7 @@ _ramp_iv sweep(const sim::PvCurve& curve)
     return r;
 }
 
-// The rated data a catalogue holds for the model: its values at 1000 W/m2
-// and 25 C, the coefficient of Pmax measured between 15 and 35 C.
-_panelFeature modelFeature(const sim::PvModule& module)
-{
-    sim::PvCurve stc(module, {1000.0, 25.0, 1});
-    sim::PvCurve hot(module, {1000.0, 35.0, 1});
-    sim::PvCurve cold(module, {1000.0, 15.0, 1});
-    _panelFeature f{};
-    f.pmax = static_cast<float>(stc.pmax());
-    f.impp = static_cast<float>(stc.impp());
-    f.vmpp = static_cast<float>(stc.vmpp());
-    f.isc = static_cast<float>(stc.isc());
-    f.voc = static_cast<float>(stc.voc());
-    f.noct = 45.0f;
-    f.kisc = static_cast<float>(module.kisc);
-    f.kvoc = static_cast<float>(module.kvoc);
-    f.kpmax = static_cast<float>((hot.pmax() - cold.pmax()) / 20.0 / stc.pmax() * 100.0);
-    f.tollp = 3.0f;
-    f.tollm = 3.0f;
-    return f;
-}
+using modelkit::modelFeature;
 
 double percent(double value, double reference) { return (value - reference) / reference * 100.0; }
 

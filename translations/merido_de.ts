@@ -1409,6 +1409,127 @@ Firmenname</translation>
     </message>
 </context>
 <context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Leistung OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Leistung STC</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Verbindung Fernmesseinheit</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Erfassung der Umgebungswerte</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Nicht verbunden oder nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Fernmesseinheit</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperatur nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Einstrahlung nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Umgebungswerte</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Einstrahlung zu gering (&lt; </translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Diagramm wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>STC-Werte nicht verfügbar.
+Wiederholen.</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Einstrahlungsänderung zu groß</translation>
+    </message>
+    <message>
+        <source>Temperatura fuori limite.</source>
+        <translation>Temperatur außerhalb der Grenzen.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Messungsname bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Fehler beim Speichern.</translation>
+    </message>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Messung gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>ModelForm</name>
     <message>
         <source>Modifica Modulo</source>
@@ -1712,26 +1833,6 @@ Vor weiteren Tests abwarten.</translation>
         <translation>Modul IV</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Confronto</source>
-        <translation>Vergleich</translation>
-    </message>
-    <message>
-        <source>Misure</source>
-        <translation>Messungen</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
         <source>Rs</source>
         <translation>Rs</translation>
     </message>
@@ -1744,86 +1845,12 @@ Vor weiteren Tests abwarten.</translation>
         <translation>Gemessen</translation>
     </message>
     <message>
-        <source>Ambiente</source>
-        <translation>Umgebung</translation>
-    </message>
-    <message>
-        <source>Attuale</source>
-        <translation>Aktuell</translation>
-    </message>
-    <message>
-        <source>Potenza</source>
-        <translation>Leistung</translation>
-    </message>
-    <message>
-        <source>Potenza OPC</source>
-        <translation>Leistung OPC</translation>
-    </message>
-    <message>
-        <source>Potenza STC</source>
-        <translation>Leistung STC</translation>
-    </message>
-    <message>
         <source>Modulo</source>
         <translation>Modul</translation>
     </message>
     <message>
-        <source>Connessione Unità Remota</source>
-        <translation>Verbindung Fernmesseinheit</translation>
-    </message>
-    <message>
-        <source>Attivazione Collegamento...</source>
-        <translation>Verbindung wird aufgebaut...</translation>
-    </message>
-    <message>
-        <source>Acquisizione Misure Ambiente</source>
-        <translation>Erfassung der Umgebungswerte</translation>
-    </message>
-    <message>
-        <source>Unità Remota</source>
-        <translation>Fernmesseinheit</translation>
-    </message>
-    <message>
-        <source>Non connessa o assente.</source>
-        <translation>Nicht verbunden oder nicht vorhanden.</translation>
-    </message>
-    <message>
-        <source>Misure Ambiente</source>
-        <translation>Umgebungswerte</translation>
-    </message>
-    <message>
-        <source>Temperatura non rilevata.</source>
-        <translation>Temperatur nicht erfasst.</translation>
-    </message>
-    <message>
-        <source>Irradiazione non rilevata.</source>
-        <translation>Einstrahlung nicht erfasst.</translation>
-    </message>
-    <message>
-        <source>Irraggiamento insufficiente (&lt; </source>
-        <translation>Einstrahlung zu gering (&lt; </translation>
-    </message>
-    <message>
         <source>Misura Modulo...</source>
         <translation>Modulmessung...</translation>
-    </message>
-    <message>
-        <source>Generazione Grafico...</source>
-        <translation>Diagramm wird erstellt...</translation>
-    </message>
-    <message>
-        <source>Power Device</source>
-        <translation>Power Device</translation>
-    </message>
-    <message>
-        <source>Delta Irraggiamento Elevato</source>
-        <translation>Einstrahlungsänderung zu groß</translation>
-    </message>
-    <message>
-        <source>Valori STC non disponibili.
-Ripetere.</source>
-        <translation>STC-Werte nicht verfügbar.
-Wiederholen.</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1919,45 @@ Wiederholen.</translation>
     <message>
         <source>Exit</source>
         <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePanel</name>
+    <message>
+        <source>Modulo di Riferimento</source>
+        <translation>Referenzmodul</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Caratteristiche</source>
+        <translation>Kenndaten</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Nuovo Modello</source>
+        <translation>Neues Modell</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2148,21 @@ Firmenname</translation>
     <message>
         <source>Power Device</source>
         <translation>Leistungsplatine</translation>
+    </message>
+</context>
+<context>
+    <name>StringIV</name>
+    <message>
+        <source>String IV</source>
+        <translation>Strang IV</translation>
+    </message>
+    <message>
+        <source>Misura Stringa...</source>
+        <translation>Strangmessung...</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>String</translation>
     </message>
 </context>
 <context>

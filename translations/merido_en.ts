@@ -1409,6 +1409,127 @@ Company name</translation>
     </message>
 </context>
 <context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Power OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Power STC</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Remote Unit Connection</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activating Link...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Acquiring Environment Measures</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Not connected or absent.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Remote Unit</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperature not detected.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Irradiance not detected.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Environment Measures</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Insufficient irradiance (&lt; </translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Drawing Graph...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>STC values not available.
+Repeat.</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>High Irradiance Delta</translation>
+    </message>
+    <message>
+        <source>Temperatura fuori limite.</source>
+        <translation>Temperature out of range.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Measurement name already present.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error while saving.</translation>
+    </message>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Measurement saved.</translation>
+    </message>
+</context>
+<context>
     <name>ModelForm</name>
     <message>
         <source>Modifica Modulo</source>
@@ -1712,26 +1833,6 @@ Wait before testing again.</translation>
         <translation>Panel IV</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Confronto</source>
-        <translation>Compare</translation>
-    </message>
-    <message>
-        <source>Misure</source>
-        <translation>Measures</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Rs</source>
         <translation>Rs</translation>
     </message>
@@ -1744,86 +1845,12 @@ Wait before testing again.</translation>
         <translation>Measured</translation>
     </message>
     <message>
-        <source>Ambiente</source>
-        <translation>Environment</translation>
-    </message>
-    <message>
-        <source>Attuale</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>Potenza</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>Potenza OPC</source>
-        <translation>Power OPC</translation>
-    </message>
-    <message>
-        <source>Potenza STC</source>
-        <translation>Power STC</translation>
-    </message>
-    <message>
         <source>Modulo</source>
         <translation>Module</translation>
     </message>
     <message>
-        <source>Connessione Unità Remota</source>
-        <translation>Remote Unit Connection</translation>
-    </message>
-    <message>
-        <source>Attivazione Collegamento...</source>
-        <translation>Activating Link...</translation>
-    </message>
-    <message>
-        <source>Acquisizione Misure Ambiente</source>
-        <translation>Acquiring Environment Measures</translation>
-    </message>
-    <message>
-        <source>Unità Remota</source>
-        <translation>Remote Unit</translation>
-    </message>
-    <message>
-        <source>Non connessa o assente.</source>
-        <translation>Not connected or absent.</translation>
-    </message>
-    <message>
-        <source>Misure Ambiente</source>
-        <translation>Environment Measures</translation>
-    </message>
-    <message>
-        <source>Temperatura non rilevata.</source>
-        <translation>Temperature not detected.</translation>
-    </message>
-    <message>
-        <source>Irradiazione non rilevata.</source>
-        <translation>Irradiance not detected.</translation>
-    </message>
-    <message>
-        <source>Irraggiamento insufficiente (&lt; </source>
-        <translation>Insufficient irradiance (&lt; </translation>
-    </message>
-    <message>
         <source>Misura Modulo...</source>
         <translation>Measuring Module...</translation>
-    </message>
-    <message>
-        <source>Generazione Grafico...</source>
-        <translation>Drawing Graph...</translation>
-    </message>
-    <message>
-        <source>Power Device</source>
-        <translation>Power Device</translation>
-    </message>
-    <message>
-        <source>Delta Irraggiamento Elevato</source>
-        <translation>High Irradiance Delta</translation>
-    </message>
-    <message>
-        <source>Valori STC non disponibili.
-Ripetere.</source>
-        <translation>STC values not available.
-Repeat.</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1919,45 @@ Repeat.</translation>
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePanel</name>
+    <message>
+        <source>Modulo di Riferimento</source>
+        <translation>Reference Module</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Caratteristiche</source>
+        <translation>Ratings</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Nuovo Modello</source>
+        <translation>New Model</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Empty</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2148,21 @@ Company name</translation>
     <message>
         <source>Power Device</source>
         <translation>Power Device</translation>
+    </message>
+</context>
+<context>
+    <name>StringIV</name>
+    <message>
+        <source>String IV</source>
+        <translation>String IV</translation>
+    </message>
+    <message>
+        <source>Misura Stringa...</source>
+        <translation>Measuring string...</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>String</translation>
     </message>
 </context>
 <context>

@@ -1409,6 +1409,127 @@ Razón social</translation>
     </message>
 </context>
 <context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potencia OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potencia STC</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Conexión unidad remota</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activando enlace...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Adquisición de medidas ambientales</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>No conectada o ausente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unidad remota</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperatura no detectada.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Irradiancia no detectada.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Medidas ambientales</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Irradiancia insuficiente (&lt; </translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Generando gráfico...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>Valores STC no disponibles.
+Repetir.</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Delta de irradiancia elevado</translation>
+    </message>
+    <message>
+        <source>Temperatura fuori limite.</source>
+        <translation>Temperatura fuera de límites.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Nombre de medida ya presente.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Medida guardada.</translation>
+    </message>
+</context>
+<context>
     <name>ModelForm</name>
     <message>
         <source>Modifica Modulo</source>
@@ -1712,26 +1833,6 @@ Espere antes de reanudar las pruebas.</translation>
         <translation>Módulo IV</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Confronto</source>
-        <translation>Comparar</translation>
-    </message>
-    <message>
-        <source>Misure</source>
-        <translation>Medidas</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Rs</source>
         <translation>Rs</translation>
     </message>
@@ -1744,86 +1845,12 @@ Espere antes de reanudar las pruebas.</translation>
         <translation>Medido</translation>
     </message>
     <message>
-        <source>Ambiente</source>
-        <translation>Ambiente</translation>
-    </message>
-    <message>
-        <source>Attuale</source>
-        <translation>Actual</translation>
-    </message>
-    <message>
-        <source>Potenza</source>
-        <translation>Potencia</translation>
-    </message>
-    <message>
-        <source>Potenza OPC</source>
-        <translation>Potencia OPC</translation>
-    </message>
-    <message>
-        <source>Potenza STC</source>
-        <translation>Potencia STC</translation>
-    </message>
-    <message>
         <source>Modulo</source>
         <translation>Módulo</translation>
     </message>
     <message>
-        <source>Connessione Unità Remota</source>
-        <translation>Conexión unidad remota</translation>
-    </message>
-    <message>
-        <source>Attivazione Collegamento...</source>
-        <translation>Activando enlace...</translation>
-    </message>
-    <message>
-        <source>Acquisizione Misure Ambiente</source>
-        <translation>Adquisición de medidas ambientales</translation>
-    </message>
-    <message>
-        <source>Unità Remota</source>
-        <translation>Unidad remota</translation>
-    </message>
-    <message>
-        <source>Non connessa o assente.</source>
-        <translation>No conectada o ausente.</translation>
-    </message>
-    <message>
-        <source>Misure Ambiente</source>
-        <translation>Medidas ambientales</translation>
-    </message>
-    <message>
-        <source>Temperatura non rilevata.</source>
-        <translation>Temperatura no detectada.</translation>
-    </message>
-    <message>
-        <source>Irradiazione non rilevata.</source>
-        <translation>Irradiancia no detectada.</translation>
-    </message>
-    <message>
-        <source>Irraggiamento insufficiente (&lt; </source>
-        <translation>Irradiancia insuficiente (&lt; </translation>
-    </message>
-    <message>
         <source>Misura Modulo...</source>
         <translation>Midiendo módulo...</translation>
-    </message>
-    <message>
-        <source>Generazione Grafico...</source>
-        <translation>Generando gráfico...</translation>
-    </message>
-    <message>
-        <source>Power Device</source>
-        <translation>Power Device</translation>
-    </message>
-    <message>
-        <source>Delta Irraggiamento Elevato</source>
-        <translation>Delta de irradiancia elevado</translation>
-    </message>
-    <message>
-        <source>Valori STC non disponibili.
-Ripetere.</source>
-        <translation>Valores STC no disponibles.
-Repetir.</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1919,45 @@ Repetir.</translation>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePanel</name>
+    <message>
+        <source>Modulo di Riferimento</source>
+        <translation>Módulo de referencia</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Caratteristiche</source>
+        <translation>Características</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Nuovo Modello</source>
+        <translation>Nuevo modelo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vacío</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2148,21 @@ Razón social</translation>
     <message>
         <source>Power Device</source>
         <translation>Placa de potencia</translation>
+    </message>
+</context>
+<context>
+    <name>StringIV</name>
+    <message>
+        <source>String IV</source>
+        <translation>Cadena IV</translation>
+    </message>
+    <message>
+        <source>Misura Stringa...</source>
+        <translation>Midiendo cadena...</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Cadena</translation>
     </message>
 </context>
 <context>

@@ -1409,6 +1409,127 @@ Raison sociale</translation>
     </message>
 </context>
 <context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Puissance OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Puissance STC</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Connexion unité distante</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Activation de la liaison...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Acquisition des mesures ambiantes</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Non connectée ou absente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unité distante</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Température non relevée.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Éclairement non relevé.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Mesures ambiantes</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Éclairement insuffisant (&lt; </translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Création du graphique...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>Valeurs STC non disponibles.
+Recommencer.</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Écart d&apos;éclairement élevé</translation>
+    </message>
+    <message>
+        <source>Temperatura fuori limite.</source>
+        <translation>Température hors limites.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Nom de mesure déjà présent.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Erreur d&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Mesure enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>ModelForm</name>
     <message>
         <source>Modifica Modulo</source>
@@ -1712,26 +1833,6 @@ Attendre avant de reprendre les tests.</translation>
         <translation>Module IV</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Confronto</source>
-        <translation>Comparer</translation>
-    </message>
-    <message>
-        <source>Misure</source>
-        <translation>Mesures</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sortie</translation>
-    </message>
-    <message>
         <source>Rs</source>
         <translation>Rs</translation>
     </message>
@@ -1744,86 +1845,12 @@ Attendre avant de reprendre les tests.</translation>
         <translation>Mesuré</translation>
     </message>
     <message>
-        <source>Ambiente</source>
-        <translation>Environnement</translation>
-    </message>
-    <message>
-        <source>Attuale</source>
-        <translation>Actuel</translation>
-    </message>
-    <message>
-        <source>Potenza</source>
-        <translation>Puissance</translation>
-    </message>
-    <message>
-        <source>Potenza OPC</source>
-        <translation>Puissance OPC</translation>
-    </message>
-    <message>
-        <source>Potenza STC</source>
-        <translation>Puissance STC</translation>
-    </message>
-    <message>
         <source>Modulo</source>
         <translation>Module</translation>
     </message>
     <message>
-        <source>Connessione Unità Remota</source>
-        <translation>Connexion unité distante</translation>
-    </message>
-    <message>
-        <source>Attivazione Collegamento...</source>
-        <translation>Activation de la liaison...</translation>
-    </message>
-    <message>
-        <source>Acquisizione Misure Ambiente</source>
-        <translation>Acquisition des mesures ambiantes</translation>
-    </message>
-    <message>
-        <source>Unità Remota</source>
-        <translation>Unité distante</translation>
-    </message>
-    <message>
-        <source>Non connessa o assente.</source>
-        <translation>Non connectée ou absente.</translation>
-    </message>
-    <message>
-        <source>Misure Ambiente</source>
-        <translation>Mesures ambiantes</translation>
-    </message>
-    <message>
-        <source>Temperatura non rilevata.</source>
-        <translation>Température non relevée.</translation>
-    </message>
-    <message>
-        <source>Irradiazione non rilevata.</source>
-        <translation>Éclairement non relevé.</translation>
-    </message>
-    <message>
-        <source>Irraggiamento insufficiente (&lt; </source>
-        <translation>Éclairement insuffisant (&lt; </translation>
-    </message>
-    <message>
         <source>Misura Modulo...</source>
         <translation>Mesure du module...</translation>
-    </message>
-    <message>
-        <source>Generazione Grafico...</source>
-        <translation>Création du graphique...</translation>
-    </message>
-    <message>
-        <source>Power Device</source>
-        <translation>Power Device</translation>
-    </message>
-    <message>
-        <source>Delta Irraggiamento Elevato</source>
-        <translation>Écart d&apos;éclairement élevé</translation>
-    </message>
-    <message>
-        <source>Valori STC non disponibili.
-Ripetere.</source>
-        <translation>Valeurs STC non disponibles.
-Recommencer.</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1919,45 @@ Recommencer.</translation>
     <message>
         <source>Exit</source>
         <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePanel</name>
+    <message>
+        <source>Modulo di Riferimento</source>
+        <translation>Module de référence</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Caratteristiche</source>
+        <translation>Caractéristiques</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Nuovo Modello</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vide</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2148,21 @@ Raison sociale</translation>
     <message>
         <source>Power Device</source>
         <translation>Carte de puissance</translation>
+    </message>
+</context>
+<context>
+    <name>StringIV</name>
+    <message>
+        <source>String IV</source>
+        <translation>Chaîne IV</translation>
+    </message>
+    <message>
+        <source>Misura Stringa...</source>
+        <translation>Mesure chaîne...</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Chaîne</translation>
     </message>
 </context>
 <context>

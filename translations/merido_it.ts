@@ -991,35 +991,35 @@ Denominazione</translation>
     <name>EmbKeyboard</name>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>BACK</translation>
     </message>
     <message>
         <source>CAPS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPS</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTER</translation>
     </message>
     <message>
         <source>.?123</source>
-        <translation type="unfinished"></translation>
+        <translation>.?123</translation>
     </message>
     <message>
         <source>ABC</source>
-        <translation type="unfinished"></translation>
+        <translation>ABC</translation>
     </message>
     <message>
         <source>LEFT</source>
-        <translation type="unfinished"></translation>
+        <translation>LEFT</translation>
     </message>
     <message>
         <source>RIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>RIGHT</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1409,127 @@ Denominazione</translation>
     </message>
 </context>
 <context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Confronto</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>Misure</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Attuale</translation>
+    </message>
+    <message>
+        <source>Misurato</source>
+        <translation>Misurato</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Potenza OPC</source>
+        <translation>Potenza OPC</translation>
+    </message>
+    <message>
+        <source>Potenza STC</source>
+        <translation>Potenza STC</translation>
+    </message>
+    <message>
+        <source>Connessione Unità Remota</source>
+        <translation>Connessione Unità Remota</translation>
+    </message>
+    <message>
+        <source>Attivazione Collegamento...</source>
+        <translation>Attivazione Collegamento...</translation>
+    </message>
+    <message>
+        <source>Acquisizione Misure Ambiente</source>
+        <translation>Acquisizione Misure Ambiente</translation>
+    </message>
+    <message>
+        <source>Non connessa o assente.</source>
+        <translation>Non connessa o assente.</translation>
+    </message>
+    <message>
+        <source>Unità Remota</source>
+        <translation>Unità Remota</translation>
+    </message>
+    <message>
+        <source>Temperatura non rilevata.</source>
+        <translation>Temperatura non rilevata.</translation>
+    </message>
+    <message>
+        <source>Irradiazione non rilevata.</source>
+        <translation>Irradiazione non rilevata.</translation>
+    </message>
+    <message>
+        <source>Misure Ambiente</source>
+        <translation>Misure Ambiente</translation>
+    </message>
+    <message>
+        <source>Irraggiamento insufficiente (&lt; </source>
+        <translation>Irraggiamento insufficiente (&lt; </translation>
+    </message>
+    <message>
+        <source>Generazione Grafico...</source>
+        <translation>Generazione Grafico...</translation>
+    </message>
+    <message>
+        <source>Power Device</source>
+        <translation>Power Device</translation>
+    </message>
+    <message>
+        <source>Valori STC non disponibili.
+Ripetere.</source>
+        <translation>Valori STC non disponibili.
+Ripetere.</translation>
+    </message>
+    <message>
+        <source>Delta Irraggiamento Elevato</source>
+        <translation>Delta Irraggiamento Elevato</translation>
+    </message>
+    <message>
+        <source>Temperatura fuori limite.</source>
+        <translation>Temperatura fuori limite.</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Nome della misura già presente.</source>
+        <translation>Nome della misura già presente.</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio.</source>
+        <translation>Errore nel salvataggio.</translation>
+    </message>
+    <message>
+        <source>Misura Salvata.</source>
+        <translation>Misura Salvata.</translation>
+    </message>
+</context>
+<context>
     <name>ModelForm</name>
     <message>
         <source>Modifica Modulo</source>
@@ -1712,26 +1833,6 @@ Attendere prima di riprendere i test.</translation>
         <translation>Panel IV</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Confronto</source>
-        <translation>Confronto</translation>
-    </message>
-    <message>
-        <source>Misure</source>
-        <translation>Misure</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Rs</source>
         <translation>Rs</translation>
     </message>
@@ -1744,86 +1845,12 @@ Attendere prima di riprendere i test.</translation>
         <translation>Misurato</translation>
     </message>
     <message>
-        <source>Ambiente</source>
-        <translation>Ambiente</translation>
-    </message>
-    <message>
-        <source>Attuale</source>
-        <translation>Attuale</translation>
-    </message>
-    <message>
-        <source>Potenza</source>
-        <translation>Potenza</translation>
-    </message>
-    <message>
-        <source>Potenza OPC</source>
-        <translation>Potenza OPC</translation>
-    </message>
-    <message>
-        <source>Potenza STC</source>
-        <translation>Potenza STC</translation>
-    </message>
-    <message>
         <source>Modulo</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <source>Connessione Unità Remota</source>
-        <translation>Connessione Unità Remota</translation>
-    </message>
-    <message>
-        <source>Attivazione Collegamento...</source>
-        <translation>Attivazione Collegamento...</translation>
-    </message>
-    <message>
-        <source>Acquisizione Misure Ambiente</source>
-        <translation>Acquisizione Misure Ambiente</translation>
-    </message>
-    <message>
-        <source>Unità Remota</source>
-        <translation>Unità Remota</translation>
-    </message>
-    <message>
-        <source>Non connessa o assente.</source>
-        <translation>Non connessa o assente.</translation>
-    </message>
-    <message>
-        <source>Misure Ambiente</source>
-        <translation>Misure Ambiente</translation>
-    </message>
-    <message>
-        <source>Temperatura non rilevata.</source>
-        <translation>Temperatura non rilevata.</translation>
-    </message>
-    <message>
-        <source>Irradiazione non rilevata.</source>
-        <translation>Irradiazione non rilevata.</translation>
-    </message>
-    <message>
-        <source>Irraggiamento insufficiente (&lt; </source>
-        <translation>Irraggiamento insufficiente (&lt; </translation>
-    </message>
-    <message>
         <source>Misura Modulo...</source>
         <translation>Misura Modulo...</translation>
-    </message>
-    <message>
-        <source>Generazione Grafico...</source>
-        <translation>Generazione Grafico...</translation>
-    </message>
-    <message>
-        <source>Power Device</source>
-        <translation>Power Device</translation>
-    </message>
-    <message>
-        <source>Delta Irraggiamento Elevato</source>
-        <translation>Delta Irraggiamento Elevato</translation>
-    </message>
-    <message>
-        <source>Valori STC non disponibili.
-Ripetere.</source>
-        <translation>Valori STC non disponibili.
-Ripetere.</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1919,45 @@ Ripetere.</translation>
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePanel</name>
+    <message>
+        <source>Modulo di Riferimento</source>
+        <translation>Modulo di Riferimento</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Modello</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Caratteristiche</source>
+        <translation>Caratteristiche</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Nuovo Modello</source>
+        <translation>Nuovo Modello</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vuoto</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2148,21 @@ Denominazione</translation>
     <message>
         <source>Power Device</source>
         <translation>Power Device</translation>
+    </message>
+</context>
+<context>
+    <name>StringIV</name>
+    <message>
+        <source>String IV</source>
+        <translation>String IV</translation>
+    </message>
+    <message>
+        <source>Misura Stringa...</source>
+        <translation>Misura Stringa...</translation>
+    </message>
+    <message>
+        <source>Stringa</source>
+        <translation>Stringa</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,215 @@
+// The judgement of a measurement without a device: cell temperature and its
+// limits, the STC key values in their rounding order, the expected power
+// with ageing, pass/fail of modules and strings, and the power curve.
+#include "measurement/evaluation.h"
+#include "measurement/pvcompute.h"
+#include "tests/kit/exactfloat.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// 250 W, Isc 8.8 A, Voc 37.6 V, noct 45, kisc 0.05, kvoc -0.3, kpmax -0.45,
+// tolerances 3 %.
+const _panelFeature Reference{250, 8.2f, 30.5f, 8.8f, 37.6f, 1, 45, 0.05f, -0.3f, -0.45f, 3, 3};
+const KeyValues Measured{7.52f, 35.87f, 7.01f, 29.43f, 206.30f};
+
+_ramp_iv roundedCurve()
+{
+    _ramp_iv c{};
+    for (int k = 0; k < RAMP_POINTS; ++k) {
+        float v = 35.87f * (RAMP_POINTS - 1 - k) / (RAMP_POINTS - 1.0f);
+        c.v[k] = rndVoltage(v);
+        c.i[k] = rndCurrent(7.52f * (1 - powf(v / 35.87f, 12)));
+    }
+    return c;
+}
+
+EvaluationInput input(float temperature, bool stable, const _ramp_iv* curve)
+{
+    EvaluationInput in;
+    in.probe = PROBE_MODULE;
+    in.temperature = temperature;
+    in.irradiance = 850.4f;
+    in.irradianceStable = stable;
+    in.opc = Measured;
+    in.rounded = curve;
+    return in;
+}
+
+}  // namespace
+
+class TestEvaluation : public QObject {
+    Q_OBJECT
+private slots:
+    // The curve's own maximum-power point would give 31.5 V, 8.02 A, 253 W;
+    // the single-value translation 38.2 V and 32.2 V, 263 W before the last
+    // truncations.
+    void workedCase()
+    {
+        const _ramp_iv curve = roundedCurve();
+        Evaluation e = evaluateMeasurement(input(43.27f, true, &curve), Reference);
+        QVERIFY(e.temperatureInRange && e.stc);
+        COMPARE_FLOAT(e.temperature, 43.27f);
+        const KeyValues& s = e.stcResult.values;
+        COMPARE_FLOAT(s.isc, 8.76f);
+        COMPARE_FLOAT(s.voc, 38.19f);
+        COMPARE_FLOAT(s.impp, 8.17f);
+        COMPARE_FLOAT(s.vmpp, 32.19f);
+        COMPARE_FLOAT(s.pmax, 263.07f);
+        COMPARE_FLOAT(e.verdict.expectedPower, 250.0f);
+        QVERIFY(std::fabs(e.verdict.deltaPmax - 5.228f) < 1e-3f);
+        QCOMPARE(e.verdict.testResult, 0);
+        // The plotted STC curve ends at the STC key values.
+        const _ramp_iv& plot = e.stcResult.plot;
+        QVERIFY(std::fabs(plot.i[RAMP_POINTS - 1] - s.isc) < 1e-4f);
+        QVERIFY(std::fabs(plot.v[0] - s.voc) < 1e-4f);
+    }
+
+    void cellTemperatureLimits_data()
+    {
+        QTest::addColumn<float>("reading");
+        QTest::addColumn<bool>("inRange");
+        QTest::newRow("-20") << -20.0f << true;
+        QTest::newRow("100") << 100.0f << true;
+        QTest::newRow("just below -20") << -20.01f << false;
+        QTest::newRow("just above 100") << 100.01f << false;
+        QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << false;
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << false;
+    }
+    void cellTemperatureLimits()
+    {
+        QFETCH(float, reading);
+        QFETCH(bool, inRange);
+        const _ramp_iv curve = roundedCurve();
+        Evaluation e = evaluateMeasurement(input(reading, true, &curve), Reference);
+        QCOMPARE(e.temperatureInRange, inRange);
+        QCOMPARE(e.stc, inRange);
+        if (!inRange)
+            COMPARE_FLOAT(e.temperature, -20.0f);
+        else
+            COMPARE_FLOAT(e.temperature, reading);
+    }
+
+    // The automatic source derives the temperature from Voc: a module whose
+    // Voc stays at its rating in dim light is far above 100 C.
+    void automaticSourceOutOfRange()
+    {
+        EvaluationInput in = input(0.0f, true, nullptr);
+        in.probe = PROBE_AUTO;
+        in.irradiance = 1000.0f;
+        in.opc.voc = 25.0f;
+        Evaluation e = evaluateMeasurement(in, Reference);
+        QVERIFY(!e.temperatureInRange && !e.stc);
+        COMPARE_FLOAT(e.temperature, -20.0f);
+    }
+
+    // Without stable irradiance the cell temperature stays, nothing else.
+    void unstableIrradiance()
+    {
+        const _ramp_iv curve = roundedCurve();
+        Evaluation e = evaluateMeasurement(input(43.27f, false, &curve), Reference);
+        QVERIFY(e.temperatureInRange);
+        QVERIFY(!e.stc);
+        COMPARE_FLOAT(e.temperature, 43.27f);
+        QCOMPARE(e.verdict.testResult, 0);
+    }
+
+    void moduleLimits_data()
+    {
+        QTest::addColumn<float>("ageing");
+        QTest::addColumn<float>("pmax");
+        QTest::addColumn<int>("result");
+        QTest::newRow("242.43 passes") << 0.0f << 242.43f << 1;
+        QTest::newRow("242.42 fails") << 0.0f << 242.42f << 0;
+        QTest::newRow("257.5 passes") << 0.0f << 257.5f << 1;
+        QTest::newRow("257.51 fails") << 0.0f << 257.51f << 0;
+        QTest::newRow("aged, 220 passes") << 0.1f << 220.0f << 1;
+        QTest::newRow("aged, 213 fails") << 0.1f << 213.0f << 0;
+        QTest::newRow("aged, 231 passes") << 0.1f << 231.0f << 1;
+        QTest::newRow("aged, 232 fails") << 0.1f << 232.0f << 0;
+    }
+    void moduleLimits()
+    {
+        QFETCH(float, ageing);
+        QFETCH(float, pmax);
+        QFETCH(int, result);
+        Verdict v = judge(MEA_PANEL, 1, pmax, Reference, ageing);
+        QCOMPARE(v.testResult, result);
+        COMPARE_FLOAT(v.expectedPower, ageing == 0.0f ? 250.0f : 225.0f);
+        COMPARE_FLOAT(v.deltaPmax, DELTAPMAX(pmax, v.expectedPower));
+    }
+
+    // Ten modules of 250 W: judged on the deviation from 2500 W.
+    void stringLimits_data()
+    {
+        QTest::addColumn<float>("pmax");
+        QTest::addColumn<int>("result");
+        QTest::newRow("-3.01 % passes") << 2424.75f << 1;
+        QTest::newRow("-3.02 % fails") << 2424.5f << 0;
+        QTest::newRow("at the rating") << 2500.0f << 1;
+    }
+    void stringLimits()
+    {
+        QFETCH(float, pmax);
+        QFETCH(int, result);
+        Verdict v = judge(MEA_STRING, 10, pmax, Reference, 0.0f);
+        COMPARE_FLOAT(v.expectedPower, 2500.0f);
+        QCOMPARE(v.testResult, result);
+    }
+
+    void expectedPowerWithAgeing()
+    {
+        COMPARE_FLOAT(expectedPower(1, Reference, 0.05f), 237.5f);
+        COMPARE_FLOAT(expectedPower(1, Reference, 0.0f), 250.0f);
+        COMPARE_FLOAT(expectedPower(10, Reference, 0.0f), 2500.0f);
+    }
+
+    void powerCurve()
+    {
+        _ramp_iv curve = roundedCurve();
+        QVector<QPointF> points = powerCurvePoints(curve);
+        QCOMPARE(points.size(), RAMP_POINTS);
+        double peak = 0.0;
+        for (const QPointF& p : points)
+            peak = std::max(peak, p.y());
+        QVERIFY(std::fabs(peak - 9.5) < 1e-5);
+        QCOMPARE(points.first().x(), double(curve.v[0]));
+    }
+
+    // No power, or a power that is not a number: nothing to draw, and no
+    // point that is not a number.
+    void powerCurveWithoutPower_data()
+    {
+        QTest::addColumn<float>("current");
+        QTest::addColumn<int>("points");
+        QTest::newRow("zero") << 0.0f << 0;
+        QTest::newRow("negative") << -1.0f << 0;
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << 0;
+        QTest::newRow("one point not a number") << std::numeric_limits<float>::quiet_NaN() << RAMP_POINTS - 1;
+    }
+    void powerCurveWithoutPower()
+    {
+        QFETCH(float, current);
+        QFETCH(int, points);
+        _ramp_iv curve{};
+        if (points > 0)
+            curve = roundedCurve();
+        for (float& v : curve.v)
+            v = v > 0 ? v : 10.0f;
+        if (points > 0)
+            curve.i[7] = current;
+        else
+            for (float& i : curve.i)
+                i = current;
+        QVector<QPointF> drawn = powerCurvePoints(curve);
+        QCOMPARE(drawn.size(), points);
+        for (const QPointF& p : drawn)
+            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestEvaluation)
+#include "tst_evaluation.moc"
