@@ -801,8 +801,9 @@ private slots:
             {rec.spmax, panel->pmaxStc}, {rec.mirr, panel->irradiance}, {rec.mrs, 0.42f},
             {rec.mrsi1, 905.0f},         {rec.mrsi2, 903.0f},         {rec.refFeature.pmax, panel->refFeature.pmax},
         };
-        for (auto [stored, shown] : values)
-            QVERIFY2(std::fabs(stored - shown) < 0.006f, qPrintable(QString("%1 / %2").arg(stored).arg(shown)));
+        for (size_t k = 0; k < std::size(values); ++k)
+            QVERIFY2(std::fabs(values[k].first - values[k].second) < 0.006f,
+                     qPrintable(QString("value %1: %2 / %3").arg(k).arg(values[k].first).arg(values[k].second)));
         QVERIFY(std::fabs(rec.mtemp - panel->temperature) < 0.006f);
         QVERIFY(std::fabs(rec.mdpmax - panel->deltaPmax) < 0.006f);
         QCOMPARE(rec.mrstest, 1);
