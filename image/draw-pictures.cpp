@@ -798,6 +798,12 @@ void catalogueIcons()
         p.drawEllipse(QPointF(16, 16), 8, 8);
         p.drawLine(QPointF(22, 22), QPointF(29, 29));
     });
+    save("panelnew.png", size, [](QPainter& p) {
+        panel(p, QRectF(2, 2, 22, 16), 3, 2);
+        p.setPen(QPen(QColor(40, 150, 50), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(23, 18), QPointF(23, 30));
+        p.drawLine(QPointF(17, 24), QPointF(29, 24));
+    });
     save("trash.png", size, [](QPainter& p) {
         p.setPen(QPen(Ink, 1.5));
         p.setBrush(QColor(150, 160, 175));
