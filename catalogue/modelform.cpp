@@ -22,7 +22,7 @@ constexpr double NoLimit = std::numeric_limits<double>::infinity();
 // Beta's decimals come from the screen.
 constexpr int ScreenDecimals = -1;
 
-struct FieldSpec {
+struct FieldRule {
     const char* label;
     const char* unit;
     int row;
@@ -38,7 +38,7 @@ struct FieldSpec {
 };
 
 // Voc's bounds come from the screen.
-const FieldSpec Fields[ModelForm::FieldCount] = {
+const FieldRule Fields[ModelForm::FieldCount] = {
     {"Pmax", "W", 0, 0, &_panelFeature::pmax, 1, QT_TRANSLATE_NOOP("ModelForm", "Pmax"), 1, 1000,
      QT_TRANSLATE_NOOP("ModelForm", "Pmax"), QT_TRANSLATE_NOOP("ModelForm", "Pmax : ")},
     {"NOCT", "°C", 0, 2, &_panelFeature::noct, 1,
@@ -123,9 +123,9 @@ ModelForm::ModelForm(QWidget* parent, const ModelFormKind& kind) : ScreenDialog(
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(1);
     for (int field = 0; field < FieldCount; ++field) {
-        const FieldSpec& spec = Fields[field];
+        const FieldRule& rule = Fields[field];
         fieldEdits[field] = new QLineEdit(this);
-        createLineEdit(grid, fieldEdits[field], tr(spec.label), QString::fromUtf8(spec.unit), spec.row, spec.column);
+        createLineEdit(grid, fieldEdits[field], tr(rule.label), QString::fromUtf8(rule.unit), rule.row, rule.column);
     }
     typeCombo = new QComboBox(this);
     grid->addWidget(new QLabel(tr("Tipo"), this), 3, 0);
@@ -275,15 +275,15 @@ void ModelForm::editLineObject(QObject* lineObject)
 
 void ModelForm::takeValue(int field, const QString& entered)
 {
-    const FieldSpec& spec = Fields[field];
-    const double minimum = field == Voc ? kind.vocMin : spec.minimum;
-    const double maximum = field == Voc ? kind.vocMax : spec.maximum;
+    const FieldRule& rule = Fields[field];
+    const double minimum = field == Voc ? kind.vocMin : rule.minimum;
+    const double maximum = field == Voc ? kind.vocMax : rule.maximum;
     float number = 0;
     // A number that is no finite float (nan, inf, overflow) is out of range.
     if (!screenkit::toEntryFloat(entered, &number) || static_cast<double>(number) < minimum ||
         static_cast<double>(number) > maximum) {
         screenkit::showNotice(this, QMessageBox::Information, tr("Testo inserito non valido."),
-                              tr(spec.prefix) + entered, tr(spec.errorTitle));
+                              tr(rule.prefix) + entered, tr(rule.errorTitle));
         valueEntered(field, false);
         return;
     }
