@@ -1,6 +1,7 @@
 #include "drivers/serialport.h"
 
 #include "drivers/replytext.h"
+#include "platform/handoff.h"
 #include "platform/paths.h"
 #include "platform/timescale.h"
 
@@ -48,7 +49,7 @@ int writeLineText(int fd, const char* text)
     if (fd < 0)
         return -1;
     size_t size = std::strlen(text);
-    ssize_t written = ::write(fd, text, size);
+    ssize_t written = platform::writeLine(fd, text, size);
     return written == static_cast<ssize_t>(size) ? static_cast<int>(size) : -1;
 }
 

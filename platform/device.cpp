@@ -1,5 +1,6 @@
 #include "platform/device.h"
 
+#include "platform/handoff.h"
 #include "platform/paths.h"
 
 #include <cerrno>
@@ -95,6 +96,7 @@ int simulatedIoctl(const std::string& path, unsigned long request, void* arg, un
             return fail(EIO);
         state["level"] = std::to_string(level);
         saveState(path, state);
+        nodeChanged(path);
         return 0;
     }
     case I2C_SLAVE:

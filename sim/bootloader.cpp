@@ -5,9 +5,11 @@
 #include "platform/paths.h"
 #include "sim/devices.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace sim {
 
@@ -169,28 +171,62 @@ int enableLevel(const std::string& node)
     auto level = state.find("level");
     return level == state.end() ? -1 : std::atoi(level->second.c_str());
 }
+
+std::mutex& watchesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<PowerCycleWatch*>& watches()
+{
+    static std::vector<PowerCycleWatch*> list;
+    return list;
+}
 }  // namespace
 
 PowerCycleWatch::PowerCycleWatch(std::function<void()> poweredUp)
-    : poweredUp(std::move(poweredUp)), node(platform::rootedPath(std::string(EnableNode)))
+    : poweredUp(std::move(poweredUp)), node(platform::rootedPath(std::string(EnableNode))), last(enableLevel(node))
 {
+    {
+        std::lock_guard<std::mutex> guard(watchesLock());
+        watches().push_back(this);
+    }
     worker = std::thread([this] {
-        int last = enableLevel(node);
         while (running) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            int level = enableLevel(node);
-            if (last == 1 && level == 0)
-                this->poweredUp();
-            if (level >= 0)
-                last = level;
+            check();
         }
     });
 }
 
 PowerCycleWatch::~PowerCycleWatch()
 {
+    {
+        std::lock_guard<std::mutex> guard(watchesLock());
+        auto& list = watches();
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
     running = false;
     worker.join();
+}
+
+void PowerCycleWatch::check()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    int level = enableLevel(node);
+    if (last == 1 && level == 0)
+        poweredUp();
+    if (level >= 0)
+        last = level;
+}
+
+void PowerCycleWatch::handOff(const std::string& changed)
+{
+    std::lock_guard<std::mutex> guard(watchesLock());
+    for (PowerCycleWatch* watch : watches())
+        if (watch->node == changed)
+            watch->check();
 }
 
 BootloaderPeer::BootloaderPeer() : watch([this] { send(bootloader.powerUp()); }) {}

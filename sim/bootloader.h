@@ -72,9 +72,18 @@ public:
     explicit PowerCycleWatch(std::function<void()> poweredUp);
     ~PowerCycleWatch();
 
+    // The node hook of in-process watches (platform::setNodeHook): each
+    // watch of node looks at the line at once, on the caller's thread, so a
+    // power-up is answered before the program goes on.
+    static void handOff(const std::string& node);
+
 private:
+    void check();
+
     std::function<void()> poweredUp;
     std::string node;
+    std::mutex lock;
+    int last = -1;
     std::atomic<bool> running{true};
     std::thread worker;
 };

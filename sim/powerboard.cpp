@@ -34,6 +34,8 @@ PowerBoard::PowerBoard() : curve(module, conditions)
     readConfigFile(&calibration);
 }
 
+PowerBoard::~PowerBoard() { stop(); }
+
 void PowerBoard::setFault(Fault value, int code, int times)
 {
     std::lock_guard<std::mutex> guard(settings);

@@ -34,6 +34,7 @@ public:
     };
 
     PowerBoard();
+    ~PowerBoard() override;
 
     // The fault of the next times commands (-1: every command until changed).
     // A babble ends with the next fault set or the next command served

@@ -9,13 +9,41 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr char BabbleByte = '~';
 constexpr std::chrono::milliseconds PollLimit(50);
+// Bounds of a hand-off, far beyond any answer of a peer on a busy machine;
+// past them the program goes on as if nothing had been answered.
+constexpr std::chrono::seconds AnswerLimit(20);
+constexpr std::chrono::seconds ArrivalLimit(5);
+// What a terminal's input queue holds at most before its reader drains it.
+constexpr size_t TerminalQueueBytes = 4095;
+
+std::mutex& peersLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<PtyPeer*>& openPeers()
+{
+    static std::vector<PtyPeer*> peers;
+    return peers;
+}
+
+size_t readable(int fd)
+{
+    int count = 0;
+    return ioctl(fd, FIONREAD, &count) == 0 && count > 0 ? static_cast<size_t>(count) : 0;
+}
 
 }  // namespace
 
@@ -56,6 +84,12 @@ bool PtyPeer::open(const std::string& node)
         close();
         return false;
     }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        handedOver = takenIn = reactedTo = sentTotal = answerStart = 0;
+    }
+    std::lock_guard<std::mutex> guard(peersLock());
+    openPeers().push_back(this);
     return true;
 }
 
@@ -63,6 +97,11 @@ void PtyPeer::close()
 {
     // The serving thread polls the descriptors: it ends first.
     stop();
+    {
+        std::lock_guard<std::mutex> guard(peersLock());
+        auto& peers = openPeers();
+        peers.erase(std::remove(peers.begin(), peers.end(), this), peers.end());
+    }
     if (!link.empty())
         ::unlink(link.c_str());
     link.clear();
@@ -147,6 +186,11 @@ void PtyPeer::send(const std::string& bytes, size_t chunk, int gapMs)
             }
             data += n;
             size -= static_cast<size_t>(n);
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                sentTotal += static_cast<size_t>(n);
+            }
+            answeredCondition.notify_all();
         }
         if (gapMs > 0 && at + step < bytes.size())
             usleep(static_cast<useconds_t>(gapMs) * 1000);
@@ -171,9 +215,62 @@ void PtyPeer::serve()
         {
             std::lock_guard<std::mutex> guard(lock);
             log += bytes;
+            takenIn += bytes.size();
+            answerStart = sentTotal;
         }
         onBytes(bytes);
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            reactedTo = takenIn;
+        }
+        answeredCondition.notify_all();
     }
+}
+
+void PtyPeer::answerLater()
+{
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        reactedTo = takenIn;
+    }
+    answeredCondition.notify_all();
+}
+
+bool PtyPeer::servesLine(int fd) const
+{
+    struct stat line, own;
+    return loop.running() && slave >= 0 && fstat(fd, &line) == 0 && fstat(slave, &own) == 0 &&
+           S_ISCHR(line.st_mode) && line.st_rdev == own.st_rdev;
+}
+
+size_t PtyPeer::awaitAnswer(size_t written)
+{
+    std::unique_lock<std::mutex> guard(lock);
+    handedOver += written;
+    // Answered: everything written is in, and the peer is past it or has
+    // begun to send (a reply paced in pieces).
+    answeredCondition.wait_for(guard, AnswerLimit, [this] {
+        return takenIn >= handedOver && (reactedTo >= takenIn || sentTotal > answerStart);
+    });
+    return sentTotal - answerStart;
+}
+
+void PtyPeer::handOff(int fd, size_t written)
+{
+    PtyPeer* peer = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(peersLock());
+        for (PtyPeer* candidate : openPeers())
+            if (candidate->servesLine(fd))
+                peer = candidate;
+    }
+    if (!peer)
+        return;
+    // The terminal passes what the peer wrote on to fd a moment later.
+    size_t expected = std::min(peer->awaitAnswer(written), TerminalQueueBytes);
+    auto deadline = std::chrono::steady_clock::now() + ArrivalLimit;
+    while (readable(fd) < expected && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
 void PtyPeer::onBytes(const std::string& bytes)

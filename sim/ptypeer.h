@@ -1,6 +1,8 @@
 #pragma once
 #include "sim/serveloop.h"
 #include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <string>
 
@@ -9,6 +11,10 @@
 // ("/dev/ttyS1"), so that the driver under test opens, configures and reads
 // a real terminal. The peer serves on a thread of its own (in-process, for
 // tests) or in the foreground (merido-sim serve).
+//
+// The serving thread calls the virtual functions below: a class that
+// overrides them calls stop() in its own destructor, so that the thread has
+// ended before that class's part is gone.
 class PtyPeer {
 public:
     PtyPeer();
@@ -35,6 +41,13 @@ public:
     // A byte the line has no room for is lost.
     void setBabble(std::chrono::microseconds gap);
 
+    // The line hook of in-process peers (platform::setLineHook): after the
+    // program wrote written bytes on its line fd, waits until the peer
+    // serving that line has taken them in and has answered (or decided to
+    // stay silent), and until the answer's first bytes are readable on fd.
+    // Lines of no serving peer pass at once.
+    static void handOff(int fd, size_t written);
+
 protected:
     // Called on the serving thread with the bytes as they come; by default
     // cut into commands at each CR for onCommand.
@@ -45,9 +58,15 @@ protected:
     // Writes to the driver, in pieces of chunk bytes (0: at once) with gapMs
     // between them.
     void send(const std::string& bytes, size_t chunk = 0, int gapMs = 0);
+    // Called from onBytes or onCommand when the answer is to come late: the
+    // program's wait begins now, not at the answer.
+    void answerLater();
 
 private:
     void serve();
+    bool servesLine(int fd) const;
+    // The answer to the bytes written so far is out; returns its size.
+    size_t awaitAnswer(size_t written);
     // Until the next babble byte is due, at most pollLimit.
     std::chrono::nanoseconds babbleWait(std::chrono::nanoseconds pollLimit) const;
     void babbleDueBytes();
@@ -61,4 +80,11 @@ private:
     std::string pending;  // bytes after the last CR, on the serving thread
     std::chrono::microseconds babbleGap{0};
     std::chrono::steady_clock::time_point babbleNext;
+    // Hand-off counts, in bytes since open.
+    std::condition_variable answeredCondition;
+    size_t handedOver = 0;   // written by the program through the hook
+    size_t takenIn = 0;      // read by the serving thread
+    size_t reactedTo = 0;    // taken in and past onBytes
+    size_t sentTotal = 0;    // written by send()
+    size_t answerStart = 0;  // sentTotal when the last bytes were taken in
 };

@@ -14,6 +14,8 @@ namespace sim {
 
 RemoteUnitPeer::RemoteUnitPeer() : since(std::chrono::steady_clock::now()) {}
 
+RemoteUnitPeer::~RemoteUnitPeer() { stop(); }
+
 void RemoteUnitPeer::setVersion(const std::string& text) { setLocked(lock, version, text); }
 
 void RemoteUnitPeer::setIrradiance(double value) { setLocked(lock, irradiance, value); }
@@ -139,8 +141,10 @@ void RemoteUnitPeer::onCommand(const std::string& withCr)
     setBabble(std::chrono::microseconds(rule.answer == Answer::Babble ? rule.time : 0));
     if (rule.answer == Answer::Silent || rule.answer == Answer::Babble)
         return;
-    if (rule.answer == Answer::Late)
+    if (rule.answer == Answer::Late) {
+        answerLater();
         std::this_thread::sleep_for(std::chrono::milliseconds(rule.time));
+    }
     send(out);
 }
 

@@ -32,6 +32,7 @@ public:
     };
 
     RemoteUnitPeer();
+    ~RemoteUnitPeer() override;
 
     // The text of the version reply, e.g. "VERSION : REMOTE 2.0.1".
     void setVersion(const std::string& text);

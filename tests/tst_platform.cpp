@@ -15,6 +15,9 @@
 
 namespace {
 class AnswerPeer : public PtyPeer {
+public:
+    ~AnswerPeer() override { stop(); }
+
 protected:
     void onCommand(const std::string& command) override { send("got " + command, 2, 1); }
 };

@@ -1,6 +1,7 @@
 #include "usb/ulserialport.h"
 
 #include "drivers/serialport.h"
+#include "platform/handoff.h"
 #include "platform/paths.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ int UlWriteSerialBlock(int fd, const char* buf, int len)
 {
     if (fd < 0 || len <= 0)
         return 0;
-    return ::write(fd, buf, static_cast<size_t>(len)) == len ? 1 : 0;
+    return platform::writeLine(fd, buf, static_cast<size_t>(len)) == len ? 1 : 0;
 }
 
 int UlReadAtomicSerialPort(int fd, char* buf, int* n)

@@ -17,6 +17,7 @@ namespace testkit {
 // with a scripted reply; "$" in the script stands for the command's echo.
 class ScriptPeer : public PtyPeer {
 public:
+    ~ScriptPeer() override { stop(); }
     void script(const std::string& reply, size_t chunk = 0, int gapMs = 0);
 
 protected:

@@ -1,7 +1,10 @@
 #include "tests/kit/testkit.h"
 
+#include "platform/handoff.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
+#include "sim/bootloader.h"
+#include "sim/ptypeer.h"
 #include "sim/root.h"
 
 #include <QDir>
@@ -24,6 +27,8 @@ void prepareTestProcess()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::prepareDisplay();
     platform::setTimeScale(TimeScale);
+    platform::setLineHook(&PtyPeer::handOff);
+    platform::setNodeHook(&sim::PowerCycleWatch::handOff);
 }
 
 FreshRoot::FreshRoot() : temporary(QDir::tempPath() + QStringLiteral("/merido-root-XXXXXX"))

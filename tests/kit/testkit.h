@@ -14,7 +14,9 @@ namespace testkit {
 constexpr double TimeScale = 0.01;
 
 // The process set-up every test program shares: offscreen platform at the
-// instrument's screen size and DPI, fast time scale.
+// instrument's screen size and DPI, fast time scale, and the hand-off of
+// each command to the in-process peer that serves its line, so that a
+// shortened time-out never runs out before a peer's answer.
 void prepareTestProcess();
 
 // A fresh simulated instrument root, current ($MERIDO_ROOT) for its
