@@ -130,6 +130,12 @@ std::string PtyPeer::received() const
     return log;
 }
 
+size_t PtyPeer::sentBytes() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return sentTotal;
+}
+
 void PtyPeer::clearReceived()
 {
     std::lock_guard<std::mutex> guard(lock);

@@ -35,6 +35,8 @@ public:
     // The bytes the driver wrote so far (all of them, since open).
     std::string received() const;
     void clearReceived();
+    // The bytes written to the driver so far by send().
+    size_t sentBytes() const;
 
     // Babble: a byte every gap from now on, without end, whatever the
     // driver writes; zero falls silent again, with no byte after the call.

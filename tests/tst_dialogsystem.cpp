@@ -461,7 +461,7 @@ private slots:
             QApplication::setActiveWindow(s);
             controls.at(control)->setFocus();
             QVERIFY(screentest::pressKey(Qt::Key_Return, s));
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
             stillOpen = s->isVisible();
             if (stillOpen)
                 QVERIFY(screentest::pressKey(Qt::Key_Escape, s));

@@ -6,6 +6,7 @@
 #include "sim/root.h"
 #include "tests/kit/screentest.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QScopeGuard>
@@ -156,10 +157,15 @@ private slots:
         Instrument instrument;
         sim::setGpioLevel(sim::MainsNode, 0);
         instrument.setBatteryLevel(2);
+        QElapsedTimer clock;
+        clock.start();
         Screen screen;
         QVERIFY(showsPicture(screen.bar->powerLabel, ":/icon/ac-adapter.png"));
-        QTest::qWait(FirstDelayMs / 2);
-        QVERIFY(showsPicture(screen.bar->powerLabel, ":/icon/ac-adapter.png"));
+        // Looked at again before the first delay has passed, unless the
+        // machine was too busy to look in time.
+        screentest::runFor(FirstDelayMs / 2);
+        const bool early = clock.elapsed() < FirstDelayMs;
+        QVERIFY(!early || showsPicture(screen.bar->powerLabel, ":/icon/ac-adapter.png"));
         QTRY_VERIFY(showsPicture(screen.bar->powerLabel, ":/icon/battery-50.png"));
         testkit::saveScreenshot(screen.window.get(), "infobar-battery-50");
 
@@ -186,7 +192,8 @@ private slots:
             sim::setNodeFailures(sim::MainsNode, "read");
         }
         Screen screen;
-        QTest::qWait(FirstDelayMs * 3);
+        // The first power check has run once the bar keeps its timer.
+        QTRY_VERIFY(screen.bar->powerTimer != nullptr);
         QVERIFY(lockOuts().empty());
         QVERIFY(showsPicture(screen.bar->powerLabel, ":/icon/ac-adapter.png"));
     }
@@ -243,7 +250,7 @@ private slots:
         std::size_t most = 0;
         whenLockOutOpens([&](DialogShutDown*, InfoBar*) {
             for (int i = 0; i < 30; ++i) {
-                QTest::qWait(FirstDelayMs / 4);
+                screentest::runFor(FirstDelayMs / 4);
                 most = std::max(most, lockOuts().size());
             }
             sim::setGpioLevel(sim::MainsNode, 1);

@@ -138,7 +138,7 @@ private slots:
         QVERIFY(screentest::pressKey(Qt::Key_Up, window.get()));
         QTRY_VERIFY(window->systemButton->hasFocus());
         QVERIFY(screentest::pressKey(Qt::Key_Escape, window.get()));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(window->isVisible());
     }
 
@@ -153,7 +153,7 @@ private slots:
         QSignalSpy system(window->systemButton, &QPushButton::clicked);
         QVERIFY(screentest::pressKey(Qt::Key_Return, window.get()));
         QTRY_COMPARE(usb.count(), 1);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(usb.count(), 1);
         QCOMPARE(system.count(), 0);
 

@@ -451,8 +451,9 @@ private slots:
         QVERIFY(!panel->envStoredAction->isEnabled() && !panel->saveButton->isEnabled());
     }
 
-    // A refusal box left open longer than Qt's own delay for showing a
-    // progress dialog stays the window on top, and its Ok closes it.
+    // A refusal box stays the window on top, and its Ok closes it: no
+    // progress dialog is shown or would show itself by Qt's own delay while
+    // the box waits.
     void refusalBoxStaysOnTop_data()
     {
         QTest::addColumn<int>("probe");
@@ -472,11 +473,16 @@ private slots:
         auto panel = openScreen();
         bool onTop = false, progressShown = true, closed = false;
         auto watch = screentest::whenModal<QMessageBox>([&](QMessageBox* box) {
-            screentest::runFor(4500);
             onTop = QApplication::activeModalWidget() == box;
             progressShown = false;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                progressShown |= qobject_cast<QProgressDialog*>(w) && w->isVisible();
+            for (QWidget* w : QApplication::allWidgets()) {
+                auto* p = qobject_cast<QProgressDialog*>(w);
+                if (!p)
+                    continue;
+                progressShown |= p->isVisible();
+                for (QTimer* timer : p->findChildren<QTimer*>())
+                    progressShown |= timer->isActive();
+            }
             screentest::touch(box->button(QMessageBox::Ok));
             closed = !box->isVisible();
         });

@@ -278,9 +278,10 @@ private slots:
         peer->setIrradiance(100.0);
         peer->setAnswer("IRR", Answer::Late, {}, 2 * ms(2000));
         char valid = 2;
+        const size_t sent = peer->sentBytes();
         QCOMPARE(unit.getPirano(&valid), 0.0f);
         QVERIFY(!valid);
-        QTest::qWait(3 * ms(2000));  // the late answer has arrived meanwhile
+        QTRY_VERIFY(peer->sentBytes() > sent);  // the late answer has arrived meanwhile
         peer->setAnswer("IRR", Answer::Normal);
         peer->setIrradiance(200.0);
         QCOMPARE(unit.getPirano(&valid), 200.0f);

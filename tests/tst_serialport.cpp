@@ -163,21 +163,28 @@ private slots:
 
     void replyEndsOnlyAfterSilence()
     {
-        // Gaps shorter than the time-out keep the reply together; a longer one ends it.
+        // Gaps shorter than the time-out keep the reply together; a longer one
+        // ends it. Both kinds of gap are far from the time-out, so that a busy
+        // machine cannot turn one into the other.
         SerialPort port;
+        {
+            testkit::ScopedTimeScale slower(0.25);
+            int timeout = platform::scaledMs(1000);
+            peer->script("$abcdefERROR 0\r", 2, timeout / 10);
+            Exchange whole = exchange(port, "x\r");
+            QCOMPARE(whole.status, 0);
+            QCOMPARE(whole.out, QByteArray("abcdef"));
+            QVERIFY(whole.elapsedMs >= timeout + 6 * (timeout / 10));
+        }
         int timeout = platform::scaledMs(1000);
-        peer->script("$abcdefERROR 0\r", 2, timeout / 3);
-        Exchange whole = exchange(port, "x\r");
-        QCOMPARE(whole.status, 0);
-        QCOMPARE(whole.out, QByteArray("abcdef"));
-        QVERIFY(whole.elapsedMs >= timeout + 6 * (timeout / 3));
-
-        peer->script("$abcdefERROR 0\r", 4, 3 * timeout);
+        peer->script("$abcdefERROR 0\r", 4, 20 * timeout);
+        const size_t sent = peer->sentBytes();
         Exchange cut = exchange(port, "x\r");
         QCOMPARE(cut.result, 1);
         QCOMPARE(cut.status, -1);
         QCOMPARE(cut.out, QByteArray("ab"));
-        QTest::qWait(20 * timeout);  // the rest arrives and is flushed by nothing but the next read
+        // The rest arrives, and nothing but the next read takes it.
+        QTRY_VERIFY(peer->sentBytes() == sent + std::strlen("x\rabcdefERROR 0\r"));
     }
 
     void portNotOpen()

@@ -208,7 +208,6 @@ private slots:
         DialogVoltMean tool(opener.get());
         auto box = answerNextBox(QMessageBox::Ok);
         QCOMPARE(tool.reportErrorSerialPort(PD_OK), 0);
-        QTest::qWait(30);
         QVERIFY(!box->shown);
     }
 

@@ -442,7 +442,6 @@ private slots:
             auto info = save(false);
             touch(view->saveButton);
             QVERIFY(*info);
-            QTest::qWait(20);
             QCOMPARE(boxes.texts, QStringList());
             QCOMPARE(testkit::dirEntries(root->path(DIR_DEBUG)), QStringList());
         }

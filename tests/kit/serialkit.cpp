@@ -88,9 +88,7 @@ bool SimServer::start(const std::string& root, const QString& node)
     if (!server->waitForStarted())
         return false;
     QString path = QString::fromStdString(root) + node;
-    for (int k = 0; k < 100 && !QFileInfo::exists(path); ++k)
-        QTest::qWait(50);
-    return QFileInfo::exists(path);
+    return QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 30000);
 }
 
 bool SimServer::stop()

@@ -7,9 +7,12 @@
 #include "sim/ptypeer.h"
 #include "sim/root.h"
 
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <unistd.h>
 
@@ -60,6 +63,32 @@ bool FreshRoot::writeFile(const QString& systemPath, const QByteArray& content) 
 ScopedTimeScale::ScopedTimeScale(double scale) : saved(platform::timeScale()) { platform::setTimeScale(scale); }
 
 ScopedTimeScale::~ScopedTimeScale() { platform::setTimeScale(saved); }
+
+void failOnUnansweredBoxes()
+{
+    static QElapsedTimer clock;
+    clock.start();
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            QVariant seen = box->property("merido-seen");
+            if (!seen.isValid()) {
+                box->setProperty("merido-seen", clock.elapsed());
+                continue;
+            }
+            if (clock.elapsed() - seen.toLongLong() < UnansweredBoxMs)
+                continue;
+            QString text = QStringLiteral("message box left unanswered: \"%1\": \"%2\" \"%3\"")
+                               .arg(box->windowTitle(), box->text(), box->informativeText());
+            QTest::qFail(qPrintable(text), __FILE__, __LINE__);
+            box->done(-1);
+        }
+    });
+    timer->start(100);
+}
 
 void saveScreenshot(QWidget* widget, const QString& name)
 {

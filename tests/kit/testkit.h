@@ -57,6 +57,13 @@ private:
     double saved;
 };
 
+// Fails the running test function with the text of any message box that
+// stays open unanswered for UnansweredBoxMs of real time, and closes it
+// (result -1), so that a box no test expected ends its function at once
+// instead of hanging the program. MERIDO_TEST_MAIN sets it up.
+constexpr int UnansweredBoxMs = 10000;
+void failOnUnansweredBoxes();
+
 // Saves a grab of widget as NAME.png into $MERIDO_SCREENSHOTS when that is
 // set, so a person can look at the screen; does nothing otherwise.
 void saveScreenshot(QWidget* widget, const QString& name);
@@ -72,6 +79,7 @@ void saveScreenshot(QWidget* widget, const QString& name);
         QApplication app(argc, argv);                 \
         if (!(ready))                                 \
             return 1;                                 \
+        testkit::failOnUnansweredBoxes();             \
         TestClass test;                               \
         return QTest::qExec(&test, argc, argv);       \
     }
