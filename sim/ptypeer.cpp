@@ -233,6 +233,12 @@ void PtyPeer::serve()
     }
 }
 
+void PtyPeer::setTrickle(bool on)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    trickle = on;
+}
+
 void PtyPeer::answerLater()
 {
     {
@@ -253,10 +259,10 @@ size_t PtyPeer::awaitAnswer(size_t written)
 {
     std::unique_lock<std::mutex> guard(lock);
     handedOver += written;
-    // Answered: everything written is in, and the peer is past it or has
-    // begun to send (a reply paced in pieces).
+    // Answered: everything written is in, and the peer is past it (or, at
+    // a trickle, has begun to send).
     answeredCondition.wait_for(guard, AnswerLimit, [this] {
-        return takenIn >= handedOver && (reactedTo >= takenIn || sentTotal > answerStart);
+        return takenIn >= handedOver && (reactedTo >= takenIn || (trickle && sentTotal > answerStart));
     });
     return sentTotal - answerStart;
 }

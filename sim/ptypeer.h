@@ -49,6 +49,10 @@ public:
     // stay silent), and until the answer's first bytes are readable on fd.
     // Lines of no serving peer pass at once.
     static void handOff(int fd, size_t written);
+    // A paced answer (send with a gap) is on the line whole before the
+    // program goes on; with trickle, only its first piece is, so that the
+    // program sees the rest come in (for tests of the pacing itself).
+    void setTrickle(bool on);
 
 protected:
     // Called on the serving thread with the bytes as they come; by default
@@ -89,4 +93,5 @@ private:
     size_t reactedTo = 0;    // taken in and past onBytes
     size_t sentTotal = 0;    // written by send()
     size_t answerStart = 0;  // sentTotal when the last bytes were taken in
+    bool trickle = false;
 };

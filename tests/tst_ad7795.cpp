@@ -400,6 +400,7 @@ private slots:
             QSKIP("merido-sim is not built beside the tests");
         testkit::SimServer server;
         QVERIFY(server.start(root->dir(), AD7795_DEVICE));
+        testkit::ScopedTimeScale pace(testkit::ServedTimeScale);
         QVERIFY(init_ad7795() >= 0);
         char valid = 0;
         QVERIFY(std::fabs(irradiationAcquire(&valid) - 850.0f) < 0.1f);

@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(shown(dialog->temperatureLabel), QString("----"));
         QCOMPARE(shown(dialog->irradianceLabel), QString("----"));
         QVERIFY(!dialog->statusLabel);
-        QTRY_VERIFY_WITH_TIMEOUT(shown(dialog->irradianceLabel) != "----", 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(dialog->irradianceLabel) != "----", testkit::WaitMs);
         const qint64 first = clock.elapsed();
         QVERIFY2(first >= 18, qPrintable(QString::number(first)));
         QVERIFY(std::fabs(shown(dialog->irradianceLabel).toFloat() - 900.0f) < 0.1f);
@@ -231,10 +231,10 @@ private slots:
 
         // The readings follow the probes, and an invalid one shows "----".
         converter->setIrradiance(0.0);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("----"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("----"), testkit::WaitMs);
         QCOMPARE(shown(dialog->temperatureLabel), temperature);
         converter->setIrradiance(450.0);
-        QTRY_VERIFY_WITH_TIMEOUT(std::fabs(shown(dialog->irradianceLabel).toFloat() - 450.0f) < 0.1f, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::fabs(shown(dialog->irradianceLabel).toFloat() - 450.0f) < 0.1f, testkit::WaitMs);
         touch(dialog->okButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
@@ -259,7 +259,7 @@ private slots:
         auto dialog = live(static_cast<_probeTemp>(probe), LINK_SERIAL, 33.5f);
         QCOMPARE(shown(dialog->statusLabel), QString("Attivazione Collegamento."));
         QVERIFY(sameImage(dialog->linkIconLabel->pixmap(), ":/icon/usbrs3.png"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(dialog->irradianceLabel) != "----", 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(dialog->irradianceLabel) != "----", testkit::WaitMs);
         QCOMPARE(shown(dialog->irradianceLabel), QString("880.00"));
         QCOMPARE(shown(dialog->temperatureLabel), temperature);
         QVERIFY(sameImage(dialog->linkIconLabel->pixmap(), ":/icon/usbadapter.png"));
@@ -285,7 +285,7 @@ private slots:
         configure(link);
         auto boxes = std::make_unique<EveryBox>();
         auto dialog = live(PROBE_MODULE, static_cast<_remoteUnitLink>(link));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes->boxes.size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes->boxes.size(), 1, testkit::WaitMs);
         const BoxSeen& box = boxes->boxes.first();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, QString("Unità Remota"));
@@ -318,7 +318,7 @@ private slots:
         auto boxes = std::make_unique<EveryBox>();
         auto dialog = live(PROBE_MODULE, LINK_BLUETOOTH);
         QTimer::singleShot(15, [] { setKeyDown(Qt::Key_Escape, true); });
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), testkit::WaitMs);
         setKeyDown(Qt::Key_Escape, false);
         const int attempts = countOf(sim::programLog(), "/usr/bin/mrdhci.sh start");
         runFor(100);
@@ -337,12 +337,12 @@ private slots:
         startRemote("/dev/rfcomm0");
         auto boxes = std::make_unique<EveryBox>();
         auto dialog = live(PROBE_AMBIENT, LINK_BLUETOOTH);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("880.00"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("880.00"), testkit::WaitMs);
         QVERIFY(sameImage(dialog->linkIconLabel->pixmap(), ":/icon/bluetooth.png"));
         QCOMPARE(shown(dialog->temperatureLabel), QString("21.00"));
 
         sim::installStubProgram("/bin/pidof", "");
-        QTRY_COMPARE_WITH_TIMEOUT(boxes->boxes.size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes->boxes.size(), 1, testkit::WaitMs);
         QCOMPARE(boxes->boxes.first().text, QString("Non connessa o assente."));
         QCOMPARE(shown(dialog->temperatureLabel), QString("----"));
         QCOMPARE(shown(dialog->irradianceLabel), QString("----"));
@@ -362,10 +362,10 @@ private slots:
         startRemote("/dev/ttyUSB0");
         auto boxes = std::make_unique<EveryBox>();
         auto dialog = live(PROBE_MODULE, LINK_SERIAL);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("880.00"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("880.00"), testkit::WaitMs);
         remote->setAnswer("*", sim::RemoteUnitPeer::Answer::Silent);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("----"), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->temperatureLabel), QString("----"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("----"), testkit::WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->temperatureLabel), QString("----"), testkit::WaitMs);
         QVERIFY(boxes->boxes.isEmpty());
         QVERIFY(dialog->readTimer->isActive());
     }

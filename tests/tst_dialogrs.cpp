@@ -125,7 +125,7 @@ class TestDialogRs : public QObject {
             remote->setIrradiance(g);
         else
             converter->setIrradiance(g);
-        QTRY_VERIFY_WITH_TIMEOUT(hasRead(dialog, g) && dialog->faseButton->isEnabled(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(hasRead(dialog, g) && dialog->faseButton->isEnabled(), testkit::WaitMs);
     }
     // One press of the phase button at irradiance g; the step has ended on return.
     void phaseAt(DialogRs* dialog, float g)
@@ -177,7 +177,7 @@ private slots:
         for (const char* fixed : {"Rs", "ohm", "Irr.", "W/m²"})
             QVERIFY(labelTexts(dialog.get()).contains(fixed));
         // The first reading 600 ms and 1000 ms later enables the phase button.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), testkit::WaitMs);
         QVERIFY(std::fabs(dialog->irradianceLabel->text().toFloat() - 900.0f) < 0.1f);
         QVERIFY(dialog->width() <= platform::ScreenWidth && dialog->height() <= platform::ScreenHeight);
     }
@@ -195,7 +195,7 @@ private slots:
         QFETCH(bool, accepted);
         startInstrument(LINK_SERIAL);
         auto dialog = openDialog();
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->statusLabel->text(), QString("Collegamento Remoto..."), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->statusLabel->text(), QString("Collegamento Remoto..."), testkit::WaitMs);
         EveryBox boxes;
         phaseAt(dialog.get(), g1);
         QCOMPARE(sweepsServed(), accepted ? 1 : 0);
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(dialog->faseButton->text(), QString("Misura Fase 1"));
         QVERIFY(!dialog->faseButton->isEnabled());
         QCOMPARE(dialog->irradianceLabel->text(), irradianceShown);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), testkit::WaitMs);
     }
 
     // A new phase 1 after a measurement keeps the measurement handed back
@@ -491,7 +491,7 @@ private slots:
         QFETCH(int, to);
         startInstrument();
         auto dialog = openDialog();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), testkit::WaitMs);
         QPushButton* buttons[] = {dialog->okButton, dialog->faseButton, dialog->resetButton};
         buttons[from]->setFocus();
         QVERIFY(pressKey(static_cast<Qt::Key>(key), dialog.get()));
@@ -525,9 +525,9 @@ private slots:
         QFETCH(QString, reply);
         startInstrument(LINK_SERIAL);
         auto dialog = openDialog();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), testkit::WaitMs);
         remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Text, reply.toStdString());
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->faseButton->isEnabled(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->faseButton->isEnabled(), testkit::WaitMs);
         QCOMPARE(dialog->irradianceLabel->text(), QString("----"));
         QVERIFY(std::isnan(dialog->irradiance));
         runFor(50);
@@ -540,7 +540,7 @@ private slots:
         EveryBox boxes;
         auto dialog = openDialog();
         QCOMPARE(dialog->statusLabel->text(), QString("Attivazione Collegamento.."));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, testkit::WaitMs);
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
         QCOMPARE(boxes.boxes.first().title, QString("Unità Remota"));
         QCOMPARE(boxes.boxes.first().text, QString("Non connessa o assente."));

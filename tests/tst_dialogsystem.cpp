@@ -181,7 +181,7 @@ private slots:
         }
         auto screen = openScreen(savedConfig());
         QCOMPARE(screen->powerVersionLabel->text(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(screen->powerVersionLabel->text(), shown, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->powerVersionLabel->text(), shown, testkit::WaitMs);
     }
 
     void numberEntry_data()

@@ -6,6 +6,7 @@
 #include "tests/kit/screentest.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,15 +167,22 @@ private slots:
         QCOMPARE(screen.keys, KeyList{Qt::Key_Up});
     }
 
-    // Polled by level: a held key comes again each period, never marked as
-    // a repeat. At a tenth of real time the period is 20 ms.
+    // Polled by level: a held key comes again each period, and no sooner,
+    // never marked as a repeat. At a tenth of real time the period is 20 ms.
     void heldKeyComesEveryPeriod()
     {
         KeyScreen screen;
         platform::setTimeScale(0.1);
-        screentest::runFor(30);
-        screentest::holdKeys({Qt::Key_Down}, 1000);
-        QVERIFY2(screen.keys.count() >= 4 && screen.keys.count() <= 6, qPrintable(QString::number(screen.keys.count())));
+        const int period = platform::scaledMs(200);
+        QElapsedTimer clock;
+        clock.start();
+        screentest::setKeyDown(Qt::Key_Down, true);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.keys.count() >= 5, testkit::WaitMs);
+        const qint64 elapsed = clock.elapsed();
+        screentest::setKeyDown(Qt::Key_Down, false);
+        // Four whole periods at least between the first key and the fifth
+        // (a coarse timer may fire 5 % early).
+        QVERIFY2(elapsed >= 4 * period * 95 / 100, qPrintable(QString::number(elapsed)));
         QCOMPARE(screen.keys, KeyList(screen.keys.count(), Qt::Key_Down));
         QVERIFY(screen.eventsWellFormed);
     }
@@ -196,7 +204,8 @@ private slots:
             if (above.keys.count() > 1)
                 return;
             inHandler = true;
-            screentest::runFor(50);
+            if (!QTest::qWaitFor([&] { return belowDuringHandler >= 2; }, testkit::WaitMs))
+                qWarning("the screen below sent no keys");
             inHandler = false;
         };
         below.onKey = [&](int) { belowDuringHandler += inHandler ? 1 : 0; };

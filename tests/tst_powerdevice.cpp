@@ -674,7 +674,7 @@ private slots:
         QString link = root->path(POWER_DEVICE_PORT);
         QVERIFY(QFileInfo(link).isSymLink());
         {
-            testkit::ScopedTimeScale pace(testkit::ServedBoardTimeScale);
+            testkit::ScopedTimeScale pace(testkit::ServedTimeScale);
             PowerDevice device;
             float t = 0;
             QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));

@@ -476,6 +476,7 @@ private slots:
             QSKIP("merido-sim is not built beside the tests");
         testkit::SimServer server;
         QVERIFY(server.start(root->dir(), "/dev/rfcomm0"));
+        testkit::ScopedTimeScale pace(testkit::ServedTimeScale);
         for (_remoteUnitLink link : {LINK_SERIAL, LINK_BLUETOOTH}) {
             RemoteUnit unit(link, 10.54f);
             QCOMPARE(unit.connect(), 1);

@@ -167,6 +167,7 @@ private slots:
         // ends it. Both kinds of gap are far from the time-out, so that a busy
         // machine cannot turn one into the other.
         SerialPort port;
+        peer->setTrickle(true);
         {
             testkit::ScopedTimeScale slower(0.25);
             int timeout = platform::scaledMs(1000);

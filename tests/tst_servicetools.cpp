@@ -460,8 +460,8 @@ private slots:
             QVERIFY(labelTexts(&tool).contains(text));
         testkit::saveScreenshot(&tool, "service-heat-sink");
         board->setHeatSinkText("40");
-        QTRY_COMPARE_WITH_TIMEOUT(tool.tempLabel->text(), QStringLiteral("40"), 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(board->commandsServed() >= 4, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(tool.tempLabel->text(), QStringLiteral("40"), testkit::WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(board->commandsServed() >= 4, testkit::WaitMs);
         QVERIFY(QByteArray::fromStdString(board->received()).startsWith("temp_hsink\rtemp_hsink\r"));
     }
 
@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(boxes, 1);
         QCOMPARE(tool.tempLabel->text(), QStringLiteral("Errore"));
         testkit::saveScreenshot(&tool, "service-heat-sink-err");
-        QTRY_VERIFY_WITH_TIMEOUT(boxes >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes >= 3, testkit::WaitMs);
         tool.reject();
         QCOMPARE(counter.most, 1);
         QCOMPARE(tool.tempLabel->text(), QStringLiteral("Errore"));

@@ -33,6 +33,7 @@ class TestSimControl : public QObject {
 
     std::unique_ptr<testkit::FreshRoot> root;
     std::unique_ptr<testkit::SimServer> server;
+    std::unique_ptr<testkit::ScopedTimeScale> pace;
 
     Run sim(const QStringList& arguments)
     {
@@ -72,9 +73,11 @@ private slots:
         root = std::make_unique<testkit::FreshRoot>();
         server = std::make_unique<testkit::SimServer>();
         QVERIFY(server->start(root->dir(), sim::ControlNode));
+        pace = std::make_unique<testkit::ScopedTimeScale>(testkit::ServedTimeScale);
     }
     void cleanup()
     {
+        pace.reset();
         if (server)
             QVERIFY(server->stop());
         server.reset();
@@ -148,7 +151,6 @@ private slots:
     void boardReportsWhatIsSet()
     {
         setOrFail("heatsink 66.5");
-        testkit::ScopedTimeScale pace(testkit::ServedBoardTimeScale);
         PowerDevice device;
         float t = 0;
         QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
@@ -163,7 +165,6 @@ private slots:
         sun.irradiance = 400.0;
         sun.cellTemp = 60.0;
         sim::PowerBoard model;
-        testkit::ScopedTimeScale pace(testkit::ServedBoardTimeScale);
         PowerDevice device;
         int counts = 0;
         QCOMPARE(device.acquireIsc(1, &counts), int(PD_OK));
@@ -186,7 +187,6 @@ private slots:
         QFETCH(QList<int>, statuses);
         setOrFail(command);
         QVERIFY(show().contains("fault " + command.mid(6) + "\n"));
-        testkit::ScopedTimeScale pace(testkit::ServedBoardTimeScale);
         PowerDevice device;
         QList<int> seen;
         for (int k = 0; k < statuses.size(); ++k) {

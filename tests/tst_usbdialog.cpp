@@ -120,7 +120,7 @@ std::unique_ptr<Copy> openCopy(QWidget* parent)
     auto copy = std::make_unique<Copy>(parent);
     copy->show();
     // Filled 800 ms after it is made.
-    if (!QTest::qWaitFor([&] { return !copy->baseDir.isEmpty(); }, 2000))
+    if (!QTest::qWaitFor([&] { return !copy->baseDir.isEmpty(); }, testkit::WaitMs))
         qWarning("browser not filled");
     return copy;
 }
@@ -518,8 +518,8 @@ private slots:
         QVERIFY(usb.infoBar->usb);
 
         auto copyTo = whenModal<DialogCopyTo>([&](DialogCopyTo* copy) {
-            if (!QTest::qWaitFor([&] { return copy->confirmButton->isEnabled(); }, 2000))
-                qWarning("browser not filled");
+            QVERIFY2(QTest::qWaitFor([&] { return copy->confirmButton->isEnabled(); }, testkit::WaitMs),
+                     "browser not filled");
             touch(copy->confirmButton);
             touch(copy->exitButton);
         });
@@ -530,8 +530,8 @@ private slots:
         QVERIFY(QFile::remove(root.path("/meridodata/datacompany/rossi")));
         QVERIFY(QFile::remove(root.path("/meridodata/datapanel/solaris/sx250")));
         auto copyFrom = whenModal<DialogCopyFrom>([&](DialogCopyFrom* copy) {
-            if (!QTest::qWaitFor([&] { return copy->confirmButton->isEnabled(); }, 2000))
-                qWarning("browser not filled");
+            QVERIFY2(QTest::qWaitFor([&] { return copy->confirmButton->isEnabled(); }, testkit::WaitMs),
+                     "browser not filled");
             touch(copy->confirmButton);
             touch(copy->exitButton);
         });

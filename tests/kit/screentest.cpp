@@ -26,7 +26,7 @@
 namespace screentest {
 namespace {
 
-constexpr int WaitMs = 5000;
+constexpr int WaitMs = testkit::WaitMs;
 constexpr int LookMs = 5;
 constexpr int ActiveMs = 500;
 

@@ -40,7 +40,7 @@ void setKeyDown(Qt::Key key, bool down);
 // active modal window, else the active window) has sent it, and released
 // at that moment, so the screen gets exactly one key press. Pollers of
 // other windows that read the line meanwhile do not pass it on. Waits at
-// most 5 s; false when no poller of screen sent the key.
+// most testkit::WaitMs; false when no poller of screen sent the key.
 bool pressKey(Qt::Key key, QWidget* screen = nullptr);
 // A long press: keys held down together for ms of program time (at the
 // suite's time scale); every poller that reads them sends them.
@@ -57,8 +57,8 @@ QAbstractButton* buttonWithText(QWidget* screen, const QString& text);
 // --- Modal windows
 //
 // The callbacks below run from the event loop, nested loops included: they
-// look for the active modal window every few milliseconds, for at most 5 s
-// and only while the handle they return is kept. "Next" includes a
+// look for the active modal window every few milliseconds, for at most
+// testkit::WaitMs and only while the handle they return is kept. "Next" includes a
 // matching window that is open already.
 
 QWidget* activeModal();

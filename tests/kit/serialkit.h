@@ -30,9 +30,11 @@ private:
     int gapMs = 0;
 };
 
-// The time scale for drivers on the board that merido-sim serve runs: it
-// keeps the pace of 9600 baud, so their time-outs run at a tenth.
-constexpr double ServedBoardTimeScale = 0.1;
+// The time scale for drivers talking to the peers that merido-sim serve runs
+// in a process of its own, where no hand-off holds the program until they
+// have answered (and the board keeps the pace of 9600 baud): time-outs at
+// half their length, which no busy machine lets a peer overrun.
+constexpr double ServedTimeScale = 0.5;
 
 // "merido-sim serve ROOT" as a child process for the test's lifetime.
 class SimServer {

@@ -13,6 +13,10 @@ namespace testkit {
 // share of their real length.
 constexpr double TimeScale = 0.01;
 
+// How long a test waits for something that is bound to happen: long enough
+// for a busy or emulated machine, since only a failing test waits it out.
+constexpr int WaitMs = 30000;
+
 // The process set-up every test program shares: offscreen platform at the
 // instrument's screen size and DPI, fast time scale, and the hand-off of
 // each command to the in-process peer that serves its line, so that a
@@ -69,6 +73,14 @@ void failOnUnansweredBoxes();
 void saveScreenshot(QWidget* widget, const QString& name);
 
 }  // namespace testkit
+
+// The QTRY_ macros without a time-out of their own wait WaitMs.
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, testkit::WaitMs)
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, testkit::WaitMs)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, testkit::WaitMs)
 
 // main() of a test program; ready runs once the application object exists
 // and fails the program when false.
