@@ -4,12 +4,11 @@
 #include "platform/device.h"
 #include "platform/paths.h"
 #include "sim/devices.h"
+#include "sim/locked.h"
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace sim {
 
@@ -172,26 +171,13 @@ int enableLevel(const std::string& node)
     return level == state.end() ? -1 : std::atoi(level->second.c_str());
 }
 
-std::mutex& watchesLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-std::vector<PowerCycleWatch*>& watches()
-{
-    static std::vector<PowerCycleWatch*> list;
-    return list;
-}
+using Watches = LiveSet<PowerCycleWatch>;
 }  // namespace
 
 PowerCycleWatch::PowerCycleWatch(std::function<void()> poweredUp)
     : poweredUp(std::move(poweredUp)), node(platform::rootedPath(std::string(EnableNode))), last(enableLevel(node))
 {
-    {
-        std::lock_guard<std::mutex> guard(watchesLock());
-        watches().push_back(this);
-    }
+    Watches::add(this);
     worker = std::thread([this] {
         while (running) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -202,11 +188,7 @@ PowerCycleWatch::PowerCycleWatch(std::function<void()> poweredUp)
 
 PowerCycleWatch::~PowerCycleWatch()
 {
-    {
-        std::lock_guard<std::mutex> guard(watchesLock());
-        auto& list = watches();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+    Watches::remove(this);
     running = false;
     worker.join();
 }
@@ -223,10 +205,10 @@ void PowerCycleWatch::check()
 
 void PowerCycleWatch::handOff(const std::string& changed)
 {
-    std::lock_guard<std::mutex> guard(watchesLock());
-    for (PowerCycleWatch* watch : watches())
+    Watches::forEach([&](PowerCycleWatch* watch) {
         if (watch->node == changed)
             watch->check();
+    });
 }
 
 BootloaderPeer::BootloaderPeer() : watch([this] { send(bootloader.powerUp()); }) {}

@@ -1,6 +1,7 @@
 #include "sim/ptypeer.h"
 
 #include "platform/paths.h"
+#include "sim/locked.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -27,17 +27,7 @@ constexpr std::chrono::seconds ArrivalLimit(5);
 // What a terminal's input queue holds at most before its reader drains it.
 constexpr size_t TerminalQueueBytes = 4095;
 
-std::mutex& peersLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-std::vector<PtyPeer*>& openPeers()
-{
-    static std::vector<PtyPeer*> peers;
-    return peers;
-}
+using OpenPeers = sim::LiveSet<PtyPeer>;
 
 size_t readable(int fd)
 {
@@ -61,6 +51,8 @@ bool PtyPeer::open(const std::string& node)
     master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0)
         return false;
+    // Never blocked by a driver that has stopped reading.
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     if (grantpt(master) != 0 || unlockpt(master) != 0) {
         close();
         return false;
@@ -88,8 +80,7 @@ bool PtyPeer::open(const std::string& node)
         std::lock_guard<std::mutex> guard(lock);
         handedOver = takenIn = reactedTo = sentTotal = answerStart = 0;
     }
-    std::lock_guard<std::mutex> guard(peersLock());
-    openPeers().push_back(this);
+    OpenPeers::add(this);
     return true;
 }
 
@@ -97,11 +88,7 @@ void PtyPeer::close()
 {
     // The serving thread polls the descriptors: it ends first.
     stop();
-    {
-        std::lock_guard<std::mutex> guard(peersLock());
-        auto& peers = openPeers();
-        peers.erase(std::remove(peers.begin(), peers.end(), this), peers.end());
-    }
+    OpenPeers::remove(this);
     if (!link.empty())
         ::unlink(link.c_str());
     link.clear();
@@ -183,13 +170,18 @@ void PtyPeer::send(const std::string& bytes, size_t chunk, int gapMs)
         const char* data = bytes.data() + at;
         while (size > 0) {
             ssize_t n = ::write(master, data, size);
-            if (n < 0) {
-                if (errno == EINTR || errno == EAGAIN) {
-                    usleep(1000);
-                    continue;
-                }
-                return;
+            if (n < 0 && errno == EINTR)
+                continue;
+            // A full line waits for the driver to read, as long as the peer serves.
+            if (n < 0 && errno == EAGAIN && loop.running()) {
+                setLineFull(true);
+                pollfd p{master, POLLOUT, 0};
+                poll(&p, 1, static_cast<int>(PollLimit.count()));
+                continue;
             }
+            setLineFull(false);
+            if (n < 0)
+                return;
             data += n;
             size -= static_cast<size_t>(n);
             {
@@ -233,6 +225,15 @@ void PtyPeer::serve()
     }
 }
 
+void PtyPeer::setLineFull(bool full)
+{
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        lineFull = full;
+    }
+    answeredCondition.notify_all();
+}
+
 void PtyPeer::setTrickle(bool on)
 {
     std::lock_guard<std::mutex> guard(lock);
@@ -259,10 +260,11 @@ size_t PtyPeer::awaitAnswer(size_t written)
 {
     std::unique_lock<std::mutex> guard(lock);
     handedOver += written;
-    // Answered: everything written is in, and the peer is past it (or, at
-    // a trickle, has begun to send).
+    // Answered: everything written is in, and the peer is past it, or has
+    // filled the line, or (at a trickle) has begun to send.
     answeredCondition.wait_for(guard, AnswerLimit, [this] {
-        return takenIn >= handedOver && (reactedTo >= takenIn || (trickle && sentTotal > answerStart));
+        return takenIn >= handedOver &&
+               (reactedTo >= takenIn || lineFull || (trickle && sentTotal > answerStart));
     });
     return sentTotal - answerStart;
 }
@@ -270,12 +272,10 @@ size_t PtyPeer::awaitAnswer(size_t written)
 void PtyPeer::handOff(int fd, size_t written)
 {
     PtyPeer* peer = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(peersLock());
-        for (PtyPeer* candidate : openPeers())
-            if (candidate->servesLine(fd))
-                peer = candidate;
-    }
+    OpenPeers::forEach([&](PtyPeer* candidate) {
+        if (candidate->servesLine(fd))
+            peer = candidate;
+    });
     if (!peer)
         return;
     // The terminal passes what the peer wrote on to fd a moment later.

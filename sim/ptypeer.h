@@ -71,6 +71,7 @@ protected:
 private:
     void serve();
     bool servesLine(int fd) const;
+    void setLineFull(bool full);
     // The answer to the bytes written so far is out; returns its size.
     size_t awaitAnswer(size_t written);
     // Until the next babble byte is due, at most pollLimit.
@@ -94,4 +95,5 @@ private:
     size_t sentTotal = 0;    // written by send()
     size_t answerStart = 0;  // sentTotal when the last bytes were taken in
     bool trickle = false;
+    bool lineFull = false;   // send() waits for the driver to read
 };

@@ -125,6 +125,19 @@ std::unique_ptr<Copy> openCopy(QWidget* parent)
     return copy;
 }
 
+// Acts on the next copy screen of kind Copy once its browser is filled, not
+// from inside the filling.
+template <class Copy>
+std::shared_ptr<bool> whenBrowserFilled(const std::function<void(Copy*)>& act)
+{
+    return whenModal(
+        [](QWidget* w) {
+            auto* copy = qobject_cast<Copy*>(w);
+            return copy && copy->confirmButton->isEnabled();
+        },
+        [act](QWidget* w) { act(qobject_cast<Copy*>(w)); });
+}
+
 std::unique_ptr<DialogCopy> openBrowser(bool toStick, QWidget* parent)
 {
     if (toStick)
@@ -517,9 +530,7 @@ private slots:
         touch(usb.mountButton);
         QVERIFY(usb.infoBar->usb);
 
-        auto copyTo = whenModal<DialogCopyTo>([&](DialogCopyTo* copy) {
-            QVERIFY2(QTest::qWaitFor([&] { return copy->confirmButton->isEnabled(); }, testkit::WaitMs),
-                     "browser not filled");
+        auto copyTo = whenBrowserFilled<DialogCopyTo>([&](DialogCopyTo* copy) {
             touch(copy->confirmButton);
             touch(copy->exitButton);
         });
@@ -529,9 +540,7 @@ private slots:
 
         QVERIFY(QFile::remove(root.path("/meridodata/datacompany/rossi")));
         QVERIFY(QFile::remove(root.path("/meridodata/datapanel/solaris/sx250")));
-        auto copyFrom = whenModal<DialogCopyFrom>([&](DialogCopyFrom* copy) {
-            QVERIFY2(QTest::qWaitFor([&] { return copy->confirmButton->isEnabled(); }, testkit::WaitMs),
-                     "browser not filled");
+        auto copyFrom = whenBrowserFilled<DialogCopyFrom>([&](DialogCopyFrom* copy) {
             touch(copy->confirmButton);
             touch(copy->exitButton);
         });
@@ -549,7 +558,7 @@ private slots:
         mountStick(root);
         fillArchive(root);
         root.writeFile("/media/usb0/meridodata/old", "stale");
-        sim::installStubScript("/bin/rm", "sleep 0.3\nexec /bin/rm \"$@\"\n");
+        sim::installStubScript("/bin/rm", "sleep 2\nexec /bin/rm \"$@\"\n");
         Opener opener;
         auto copy = openCopy<DialogCopyTo>(&opener.window);
         clearProgramLog(root);
@@ -558,7 +567,7 @@ private slots:
             if (auto* button = buttonWithText(progress, "Cancella..."))
                 touch(button);
         });
-        runFor(600);  // the watch acts as soon as the progress shows
+        runFor(600);  // the watch acts as soon as the progress shows, while rm runs
         touch(copy->confirmButton);
         QVERIFY(*cancel);
         QCOMPARE(programCalls(), QStringList{"/bin/rm -Rf " + stick(root) + "/meridodata"});
