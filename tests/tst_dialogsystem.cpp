@@ -179,8 +179,11 @@ private slots:
             peer->setVersion(board.toStdString());
             peer->start();
         }
-        auto screen = openScreen(savedConfig());
+        // Read once the screen is up, not while it is made.
+        _configParam config = savedConfig();
+        auto screen = std::make_unique<DialogSystem>(&config, nullptr);
         QCOMPARE(screen->powerVersionLabel->text(), QString());
+        QApplication::setActiveWindow(screen.get());
         QTRY_COMPARE_WITH_TIMEOUT(screen->powerVersionLabel->text(), shown, testkit::WaitMs);
     }
 

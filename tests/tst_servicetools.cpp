@@ -468,8 +468,16 @@ private slots:
     void heatSinkStopsWithExit()
     {
         startBoard();
+        // Exit once the tool has read the heat sink three times.
         auto watch = whenModal<DialogTempHSink>([&](DialogTempHSink* tool) {
-            QTimer::singleShot(100, tool, [tool] { touch(tool->exitButton); });
+            auto* look = new QTimer(tool);
+            connect(look, &QTimer::timeout, tool, [this, tool, look] {
+                if (board->commandsServed() >= 3) {
+                    look->stop();
+                    touch(tool->exitButton);
+                }
+            });
+            look->start(5);
         });
         DialogTempHSink tool(opener.get());
         QCOMPARE(tool.exec(), int(QDialog::Rejected));

@@ -95,10 +95,14 @@ private:
             return;
         }
         QWidget* modal = activeModal();
-        // Acted on once active, as a person would see it.
+        // Acted on once active, as a person would see it; a window the
+        // platform has not activated by ActiveMs (a busy machine) is
+        // activated first, so that its focus and keys work as on screen.
         if (modal && modal->isVisible() && (modal->isActiveWindow() || clock.elapsed() > ActiveMs) && accepts(modal)) {
             timer.stop();
             *handle.lock() = true;
+            if (!modal->isActiveWindow())
+                QApplication::setActiveWindow(modal);
             act(modal);
             deleteLater();
         } else if (clock.elapsed() > WaitMs) {
