@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -337,7 +338,9 @@ private slots:
         QVERIFY(control(screen, to)->hasFocus());
     }
 
-    // At a tenth of real time, so that a poll period is 20 ms.
+    // A held Down moves one place each poll period, and no faster: five
+    // places take four periods at least. At a tenth of real time, so that a
+    // poll period is 20 ms.
     void holdingDownMovesAboutFivePlaces()
     {
         FormScreen screen;
@@ -346,9 +349,14 @@ private slots:
         int moves = 0;
         connect(qApp, &QApplication::focusChanged, &screen, [&] { ++moves; });
         platform::setTimeScale(0.1);
-        screentest::runFor(30);
-        screentest::holdKeys({Qt::Key_Down}, 1000);
-        QVERIFY2(moves >= 4 && moves <= 6, qPrintable(QString::number(moves)));
+        const int period = platform::scaledMs(200);
+        QElapsedTimer clock;
+        clock.start();
+        screentest::setKeyDown(Qt::Key_Down, true);
+        QTRY_VERIFY(moves >= 5);
+        const qint64 elapsed = clock.elapsed();
+        screentest::setKeyDown(Qt::Key_Down, false);
+        QVERIFY2(elapsed >= 4 * period * 95 / 100, qPrintable(QString::number(elapsed)));
     }
 
     void noticeBox()

@@ -172,11 +172,44 @@ bool pressKey(Qt::Key key, QWidget* screen)
     return watch.delivered;
 }
 
+// The pollers running when it is made that have sent one of keys since.
+class SentWatch : public QObject {
+public:
+    explicit SentWatch(std::initializer_list<Qt::Key> keys) : keys(keys)
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* poller = qobject_cast<GpioKeyboard*>(widget)) {
+                auto* timer = poller->findChild<QTimer*>();
+                if (timer && timer->isActive())
+                    waiting << poller;
+            }
+        qApp->installEventFilter(this);
+    }
+    bool allSent()
+    {
+        waiting.removeAll(nullptr);
+        return waiting.isEmpty();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && keys.contains(Qt::Key(static_cast<QKeyEvent*>(event)->key())))
+            waiting.removeAll(qobject_cast<GpioKeyboard*>(watched));
+        return false;
+    }
+
+private:
+    QList<Qt::Key> keys;
+    QList<QPointer<GpioKeyboard>> waiting;
+};
+
 void holdKeys(std::initializer_list<Qt::Key> keys, int ms)
 {
+    SentWatch watch(keys);
     for (Qt::Key key : keys)
         setKeyDown(key, true);
     runFor(platform::scaledMs(ms));
+    if (!QTest::qWaitFor([&] { return watch.allSent(); }, WaitMs))
+        qWarning("screentest: a poller sent none of the held keys");
     for (Qt::Key key : keys)
         setKeyDown(key, false);
 }

@@ -43,7 +43,8 @@ void setKeyDown(Qt::Key key, bool down);
 // most testkit::WaitMs; false when no poller of screen sent the key.
 bool pressKey(Qt::Key key, QWidget* screen = nullptr);
 // A long press: keys held down together for ms of program time (at the
-// suite's time scale); every poller that reads them sends them.
+// suite's time scale), and at least until every poller that was running has
+// sent one of them, however busy the machine.
 void holdKeys(std::initializer_list<Qt::Key> keys, int ms);
 // Runs the event loop for ms of real time (timers fire on time, unlike
 // QTest::qWait, which sleeps between its rounds).
