@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -24,17 +25,22 @@ bool addressOf(const std::string& path, sockaddr_un* address)
 
 int listenAt(const std::string& path)
 {
+    // Bound and listening under a name of its own first: whoever sees path
+    // can connect at once.
+    const std::string early = path + ".new";
     sockaddr_un address;
-    if (!addressOf(path, &address))
+    if (!addressOf(early, &address))
         return -1;
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+    ::unlink(early.c_str());
     ::unlink(path.c_str());
     int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0) {
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0 ||
+        ::rename(early.c_str(), path.c_str()) != 0) {
         ::close(fd);
-        ::unlink(path.c_str());
+        ::unlink(early.c_str());
         return -1;
     }
     return fd;

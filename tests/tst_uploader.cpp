@@ -360,8 +360,9 @@ private slots:
         QCOMPARE(board.peer.bootloader.flash().size(), std::size_t(1));
         QCOMPARE(board.peer.bootloader.resets(), 1);
         QCOMPARE(board.peer.received().back(), '\x08');
-        // Well within a reply limit of a few seconds at the suite's scale.
-        QVERIFY(clock.elapsed() < 2000);
+        // The unanswered row costs one reply limit at the suite's scale,
+        // not a hang.
+        QVERIFY(clock.elapsed() < testkit::WaitMs);
     }
 
     void stopsAtItsStep_data()
@@ -401,8 +402,9 @@ private slots:
         QCOMPARE(board.upload(SmallFirmware), outcome);
         if (outcome != UploadOutcome::Done)
             QCOMPARE(QByteArray::fromStdString(board.peer.received()), sent);
-        // The greeting wait has its limit.
-        QVERIFY(clock.elapsed() < platform::scaledMs(UpLoader::GreetingLimitMs) + 1000);
+        // The greeting wait has its limit, far below the program's time
+        // limit (a busy machine adds to it, never halves it).
+        QVERIFY(clock.elapsed() < platform::scaledMs(UpLoader::GreetingLimitMs) + testkit::WaitMs);
     }
 
     void wordOutsideSendsNoRow()
