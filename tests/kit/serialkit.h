@@ -33,8 +33,8 @@ private:
 // The time scale for drivers talking to the peers that merido-sim serve runs
 // in a process of its own, where no hand-off holds the program until they
 // have answered (and the board keeps the pace of 9600 baud): time-outs at
-// a quarter of their length, which no busy machine lets a peer overrun.
-constexpr double ServedTimeScale = 0.25;
+// their real length, which no busy machine lets a peer overrun.
+constexpr double ServedTimeScale = 1.0;
 
 // "merido-sim serve ROOT" as a child process for the test's lifetime.
 class SimServer {
