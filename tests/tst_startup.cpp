@@ -98,6 +98,26 @@ private slots:
         QVERIFY(QString::fromStdString(sim::programLog()).contains("/home/devov\n"));
     }
 
+    // Settings cut between the configuration and the RFCOMM configuration:
+    // the start-up brings the second in step with the first. Without a
+    // configuration file the RFCOMM configuration stays as it is.
+    void startUpFollowsTheConfigurationWithRfcomm()
+    {
+        testkit::FreshRoot root;
+        root.writeFile("/etc/merido.conf", "bluemac = 00:11:22:33:44:55\nbluename = Tetto\n");
+        root.writeFile("/etc/bluetooth/rfcomm.conf", "rfcomm0 {\n        device 66:77:88:99:AA:BB;\n}\n");
+        startInstrument(*qApp);
+        const QByteArray rfcomm = root.readFile("/etc/bluetooth/rfcomm.conf");
+        QVERIFY(rfcomm.contains("        device 00:11:22:33:44:55;\n"));
+        QVERIFY(rfcomm.contains("        comment \"Tetto\";\n"));
+        QCOMPARE(QDir(root.path("/etc/bluetooth")).entryList(QDir::Files | QDir::Hidden), QStringList{"rfcomm.conf"});
+
+        QVERIFY(QFile::remove(root.path("/etc/merido.conf")));
+        root.writeFile("/etc/bluetooth/rfcomm.conf", "kept\n");
+        startInstrument(*qApp);
+        QCOMPARE(root.readFile("/etc/bluetooth/rfcomm.conf"), QByteArray("kept\n"));
+    }
+
     void missingConfigurationStartsInItalian()
     {
         testkit::FreshRoot root;
