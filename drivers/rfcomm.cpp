@@ -35,9 +35,6 @@ bool isSafeBluetoothName(const char* name)
 
 namespace {
 
-constexpr const char* RfcommDir = "/etc/bluetooth";
-constexpr const char* RfcommName = "rfcomm.conf";
-
 std::string rfcommText(const char* mac, const char* name)
 {
     std::string text = "#\n# RFCOMM configuration file.\n#\n\nrfcomm0 {\n";
@@ -66,9 +63,9 @@ int createBlueRFCOMM(const char* mac, const char* name)
     if (!isBluetoothAddress(mac) || !isSafeBluetoothName(name))
         return -1;
     WorkDir work;
-    if (!work.enter(RfcommDir))
+    if (!work.enter(RFCOMM_DIR))
         return -1;
-    AtomicFile out(RfcommName);
+    AtomicFile out(RFCOMM_NAME);
     FILE* f = out.stream();
     if (!f)
         return -1;
@@ -83,7 +80,7 @@ int syncBlueRFCOMM(const char* mac, const char* name)
         return -1;
     {
         WorkDir work;
-        if (work.enter(RfcommDir) && holds(RfcommName, rfcommText(mac, name)))
+        if (work.enter(RFCOMM_DIR) && holds(RFCOMM_NAME, rfcommText(mac, name)))
             return 0;
     }
     return createBlueRFCOMM(mac, name);

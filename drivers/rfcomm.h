@@ -1,6 +1,8 @@
 #pragma once
 
 #define RFCOMM_CONFIG "/etc/bluetooth/rfcomm.conf"
+#define RFCOMM_DIR "/etc/bluetooth"
+#define RFCOMM_NAME "rfcomm.conf"
 
 // Writes the RFCOMM configuration of the remote unit: device mac, comment
 // name. -1 (nothing written) when either is null, mac is not six two-digit

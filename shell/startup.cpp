@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "debugquintor/debugdir.h"
 #include "drivers/gpio.h"
 #include "drivers/rfcomm.h"
 #include "platform/screen.h"
@@ -35,6 +36,8 @@ std::unique_ptr<Orbel> startInstrument(QApplication& app)
     powerDeviceStart(0);
     platform::sleepMs(4000);
     checkDirData();
+    removeTemporaryFilesIn(DIR_DEBUG);
+    removeTemporaryFileOf(RFCOMM_DIR, RFCOMM_NAME);
     // A cut between the two files of the settings leaves them apart.
     if (configured)
         syncBlueRFCOMM(config.bluemac, config.bluename);

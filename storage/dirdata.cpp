@@ -142,11 +142,23 @@ void checkDirData()
         makeDataDir(dir);
         removeTemporaries(dir);
     }
+    removeTemporaryFileOf(CONFIG_DIR, CONFIG_NAME);
+}
+
+void removeTemporaryFilesIn(const char* dir)
+{
     WorkDir work;
-    std::string config = temporaryName(CONFIG_NAME);
+    if (work.enter(dir))
+        removeTemporaryFiles();
+}
+
+void removeTemporaryFileOf(const char* dir, const char* name)
+{
+    WorkDir work;
+    std::string temporary = temporaryName(name);
     struct stat st;
-    if (work.enter(CONFIG_DIR) && lstat(config.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        unlink(config.c_str());
+    if (work.enter(dir) && lstat(temporary.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        unlink(temporary.c_str());
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSplashScreen>
 #include <QTranslator>
@@ -116,6 +117,28 @@ private slots:
         root.writeFile("/etc/bluetooth/rfcomm.conf", "kept\n");
         startInstrument(*qApp);
         QCOMPARE(root.readFile("/etc/bluetooth/rfcomm.conf"), QByteArray("kept\n"));
+    }
+
+    // The start-up removes what cut writes left in the debug directory and
+    // beside the RFCOMM configuration, by their exact names only.
+    void startUpRemovesDebugAndRfcommTemporaries()
+    {
+        testkit::FreshRoot root;
+        const QStringList removed = {"/meridodata/datadebug/.20261219-1020.tmp",
+                                     "/meridodata/datadebug/.20261219-1020_1.tmp", "/etc/bluetooth/.rfcomm.conf.tmp"};
+        const QStringList kept = {"/meridodata/datadebug/20261219-1020",  "/meridodata/datadebug/.keep",
+                                  "/meridodata/datadebug/x.tmp",          "/meridodata/datadebug/..tmp",
+                                  "/meridodata/datadebug/.d.tmp/.f.tmp",  "/etc/bluetooth/.other.tmp",
+                                  "/etc/bluetooth/.rfcomm.conf.tmpx",     "/etc/bluetooth/rfcomm.conf.tmp"};
+        for (const QString& path : removed + kept) {
+            QVERIFY(QDir().mkpath(QFileInfo(root.path(path)).path()));
+            QVERIFY(root.writeFile(path, "x"));
+        }
+        startInstrument(*qApp);
+        for (const QString& path : removed)
+            QVERIFY2(!QFileInfo::exists(root.path(path)), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo::exists(root.path(path)), qPrintable(path));
     }
 
     void missingConfigurationStartsInItalian()
