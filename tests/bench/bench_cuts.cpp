@@ -2,7 +2,13 @@
 // work in a child process killed after a random delay, then checks what a
 // start-up finds. Prints the counts; not part of the suite.
 //   bench_cuts deletion [TRIALS]   a brand of 30 models deleted
+//   bench_cuts settings [TRIALS]   the settings' two files written, then a
+//                                  start-up
+#include "drivers/rfcomm.h"
+#include "shell/orbel.h"
+#include "shell/startup.h"
 #include "storage/catalogue.h"
+#include "storage/config.h"
 #include "storage/dirdata.h"
 #include "tests/kit/datatree.h"
 
@@ -14,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <QRegularExpression>
@@ -108,6 +115,56 @@ int deletion(int trials)
     return halfBefore + halfAfter + leftHidden == 0 ? 0 : 1;
 }
 
+// The address the RFCOMM configuration names, empty when none.
+QByteArray rfcommAddress(const testkit::FreshRoot& root)
+{
+    QByteArray text = root.readFile(RFCOMM_CONFIG);
+    const QByteArray line = "\n        device ";
+    int at = text.indexOf(line);
+    return at < 0 ? QByteArray() : text.mid(at + line.size(), 17);
+}
+
+int settings(int trials)
+{
+    testkit::FreshRoot root;
+    const char* const macs[] = {"00:11:22:33:44:55", "66:77:88:99:AA:BB"};
+    _configParam config;
+    readConfigFile(&config);
+    auto prepare = [&](int from) {
+        std::strcpy(config.bluemac, macs[from]);
+        saveConfigFile(config);
+        createBlueRFCOMM(config.bluemac, config.bluename);
+    };
+    // What applying the settings writes, in its order.
+    auto apply = [&](int to) {
+        return [&config, to, &macs] {
+            _configParam edited = config;
+            std::strcpy(edited.bluemac, macs[to]);
+            saveConfigFile(edited);
+            createBlueRFCOMM(edited.bluemac, edited.bluename);
+        };
+    };
+    prepare(0);
+    const long mean = meanUs(20, [&] { prepare(0); }, apply(1));
+    std::uniform_int_distribution<long> delay(0, mean * 3 / 2);
+    int killed = 0, apart = 0, apartAfter = 0;
+    for (int t = 0; t < trials; ++t) {
+        const int from = t % 2;
+        prepare(from);
+        killed += runKilled(delay(randomness()), apply(1 - from)) ? 1 : 0;
+        _configParam found;
+        readConfigFile(&found);
+        apart += rfcommAddress(root) != found.bluemac ? 1 : 0;
+        std::unique_ptr<Orbel> window = startInstrument(*qApp);
+        readConfigFile(&found);
+        apartAfter += rfcommAddress(root) != found.bluemac ? 1 : 0;
+    }
+    std::printf("settings applied: %d trials, %d killed (delay 0..%ld us, an apply takes %ld us)\n", trials, killed,
+                mean * 3 / 2, mean);
+    std::printf("  files naming different addresses: %d before the start-up, %d after\n", apart, apartAfter);
+    return apartAfter == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -118,6 +175,8 @@ int main(int argc, char** argv)
     const int trials = argc > 2 ? std::atoi(argv[2]) : 1000;
     if (what == "deletion")
         return deletion(trials);
-    std::fprintf(stderr, "usage: bench_cuts deletion [TRIALS]\n");
+    if (what == "settings")
+        return settings(trials);
+    std::fprintf(stderr, "usage: bench_cuts deletion|settings [TRIALS]\n");
     return 2;
 }
