@@ -12,8 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cstring>
-#include <dirent.h>
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,18 +31,6 @@ bool isOwn(const char* name, mode_t kind)
 bool enterBrand(WorkDir& work, const char* brandDir)
 {
     return work.enter(DIR_PANEL) && isBareName(brandDir) && isOwn(brandDir, S_IFDIR) && work.enterSub(brandDir);
-}
-
-// Removes an entry of the current directory when it is a regular file or an
-// empty directory of its own; links and everything else stay.
-void removeOwnEntry(const char* name)
-{
-    if (!isBareName(name))
-        return;
-    if (isOwn(name, S_IFREG))
-        unlink(name);
-    else if (isOwn(name, S_IFDIR))
-        rmdir(name);
 }
 
 }  // namespace
@@ -136,21 +123,30 @@ void DeletePanel::insertBrandOnCombo()
         setModelChosen(false);
         return;
     }
-    brandCombo->addItems(sortedBrandNames(brandList));
+    // Each item carries its directory, so that a brand without a name can
+    // be chosen as well.
+    QList<std::pair<QString, QByteArray>> items;
+    for (const _listBrand* node = brandList; node; node = node->next)
+        items.append({panelText(node->name), QByteArray(node->dirName)});
+    std::sort(items.begin(), items.end());
+    for (const auto& [text, dirName] : items)
+        brandCombo->addItem(text, dirName);
     brandCombo->setCurrentIndex(0);
 }
 
 void DeletePanel::selectBrandOnCombo()
 {
-    brand = brandOfText(brandList, brandCombo->currentText());
+    const QByteArray dirName = brandCombo->currentData().toByteArray();
+    brand = nullptr;
+    for (_listBrand* node = brandList; node && !brand; node = node->next)
+        if (!dirName.isEmpty() && dirName == node->dirName)
+            brand = node;
     modelListWidget->clear();
     releaseModels();
     modelCount = 0;
     setModelChosen(false);
-    // A brand that is not found, or has no name, cannot be deleted here.
-    const bool found = brand && brand->name;
-    deleteBrandButton->setEnabled(found);
-    if (found) {
+    deleteBrandButton->setEnabled(brand);
+    if (brand) {
         modelList = readListModelPanel(brand->dirName);
         for (modelCursor = modelList; modelCursor; modelCursor = modelCursor->next, ++modelCount)
             modelListWidget->addItem(panelText(modelCursor->name));
@@ -181,7 +177,7 @@ void DeletePanel::eraseModel()
 {
     const QListWidgetItem* item = modelListWidget->currentItem();
     modelCursor = item ? findModelPanel(modelList, panelBytes(item->text()).constData()) : nullptr;
-    if (modelCursor && brand && brand->name) {
+    if (modelCursor && brand) {
         WorkDir work;
         if (enterBrand(work, brand->dirName) && isOwn(modelCursor->fileName, S_IFREG))
             unlink(modelCursor->fileName);
@@ -191,31 +187,15 @@ void DeletePanel::eraseModel()
 
 void DeletePanel::eraseBrand()
 {
-    if (!brand || !brand->name)
+    if (!brand)
         return;
     std::unique_ptr<QProgressDialog> progress(platform::newProgressDialog(
         tr("Cancella Modulo..."), QString(), 0, modelCount + 4, this, platform::ProgressColour::Blue));
     progress->setMinimumDuration(10);
     progress->setValue(0);
     progress->show();
-    {
-        WorkDir work;
-        if (enterBrand(work, brand->dirName)) {
-            int entries = 0;
-            if (DIR* dir = opendir(".")) {
-                while (dirent* entry = readdir(dir)) {
-                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                        removeOwnEntry(entry->d_name);
-                    progress->setValue(entries++);
-                }
-                closedir(dir);
-            }
-            // Back by the catalogue's own path, then the brand's directory.
-            if (work.enter(DIR_PANEL) && isOwn(brand->dirName, S_IFDIR))
-                rmdir(brand->dirName);
-            progress->setValue(entries);
-        }
-    }
+    int entries = 0;
+    deleteBrandDir(brand->dirName, [&] { progress->setValue(++entries); });
     releaseModels();
     closeListBrandPanel(brandList);
     brand = nullptr;

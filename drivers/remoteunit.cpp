@@ -10,6 +10,7 @@
 #include "storage/config.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,8 @@ int RemoteUnit::connect()
     if (opened < 0)
         return 0;
     fd = opened;
+    lost = false;
+    invalidReadings = 0;
     settingPort();
     sendTon(false);
     remoteVersion();
@@ -118,6 +121,8 @@ int RemoteUnit::connect()
 
 bool RemoteUnit::isConnect()
 {
+    if (lost)
+        return false;
     if (link == LINK_SERIAL)
         return fd >= 0;
     if (link != LINK_BLUETOOTH)
@@ -177,12 +182,23 @@ void RemoteUnit::remoteVersion()
     }
 }
 
+void RemoteUnit::checkLine(int result)
+{
+    // A line that reads as ready and gives nothing has hung up.
+    if (result == 0 || (result < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        lost = true;
+}
+
 int RemoteUnit::writeUsbPort(const char* text)
 {
-    if (fd < 0)
+    if (fd < 0 || lost)
         return -1;
     tcflush(fd, TCIFLUSH);  // an answer that came late never stands in front of the next reply
-    return writeLineText(fd, text);
+    errno = 0;
+    int written = writeLineText(fd, text);
+    if (written < 0 && errno != 0)
+        checkLine(-1);
+    return written;
 }
 
 int RemoteUnit::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs)
@@ -192,6 +208,8 @@ int RemoteUnit::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs
     if (!waitForBytes(fd, timeoutMs))
         return 0;
     *n = readLineChunk(fd, chunk);
+    if (*n <= 0)
+        checkLine(*n);
     return *n;
 }
 
@@ -263,11 +281,24 @@ float RemoteUnit::firstDialectTemperature(const char* command, char* valid)
     return t;
 }
 
+float RemoteUnit::counted(float value, const char* valid)
+{
+    invalidReadings = *valid ? 0 : invalidReadings + 1;
+    if (invalidReadings >= REMOTE_LOST_READINGS)
+        lost = true;
+    return value;
+}
+
 float RemoteUnit::getPirano(char* valid)
 {
     *valid = false;
-    if (fd < 0)
+    if (fd < 0 || lost)
         return 0.0f;
+    return counted(irradiance(valid), valid);
+}
+
+float RemoteUnit::irradiance(char* valid)
+{
     if (version2 == 1)
         return secondDialect(remote_cmd[CMD_IRR], 1, valid);
     char reply[REMOTE_COUNTS_SIZE] = {};
@@ -285,11 +316,11 @@ float RemoteUnit::getPirano(char* valid)
 float RemoteUnit::temperature(int secondCommand, int firstCommand, char* valid)
 {
     *valid = false;
-    if (fd < 0)
+    if (fd < 0 || lost)
         return 0.0f;
     if (version2 == 1)
-        return secondDialect(remote_cmd[secondCommand], 2, valid);
-    return firstDialectTemperature(remote_cmd[firstCommand], valid);
+        return counted(secondDialect(remote_cmd[secondCommand], 2, valid), valid);
+    return counted(firstDialectTemperature(remote_cmd[firstCommand], valid), valid);
 }
 
 float RemoteUnit::getTempModulo(char* valid) { return temperature(CMD_TEMPCELL, CMD_ADCPANEL, valid); }

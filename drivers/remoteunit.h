@@ -16,6 +16,8 @@ enum _remoteUnitLink : int { LINK_LOCAL = 0, LINK_SERIAL = 1, LINK_BLUETOOTH = 2
 // A reply ends when the line stays silent this long; one that overruns its
 // buffer counts as none, at the latest this long after the overrun.
 #define REMOTE_SILENCE_MS 2000
+// The unit counts as lost after this many invalid readings in a row.
+#define REMOTE_LOST_READINGS 6
 
 enum RemoteCommand : int {
     CMD_STOPREMOTO,
@@ -36,7 +38,9 @@ extern const char* const remote_cmd[];
 // The remote sensor unit on a USB serial adapter or over Bluetooth RFCOMM.
 // It speaks one of two reply dialects, learnt from its version when
 // connecting. A reading is valid only when its reply arrived, parsed,
-// carries no "--" and gives a finite number.
+// carries no "--" and gives a finite number. A hang-up or an I/O error on
+// the line, or REMOTE_LOST_READINGS invalid readings in a row, lose the unit:
+// isConnect is then false and readings are invalid until the next connect.
 class RemoteUnit {
 public:
     RemoteUnit(_remoteUnitLink link, float sensitivity);
@@ -59,8 +63,10 @@ public:
     struct termios newTermios;
     int version2;
     float sensPyrano;
+    bool lost = false;
 
 private:
+    int invalidReadings = 0;
     int openPort(const char* mac);
     int settingPort();
     void sendTon(bool on);
@@ -75,4 +81,9 @@ private:
     float secondDialect(const char* command, int words, char* valid);
     float firstDialectTemperature(const char* command, char* valid);
     float temperature(int secondCommand, int firstCommand, char* valid);
+    // Counts a reading's validity towards a lost unit; the value unchanged.
+    float counted(float value, const char* valid);
+    float irradiance(char* valid);
+    // After a failed read or write: a hang-up or I/O error loses the unit.
+    void checkLine(int result);
 };

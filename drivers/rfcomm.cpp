@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 bool isBluetoothAddress(const char* mac)
 {
@@ -31,21 +33,55 @@ bool isSafeBluetoothName(const char* name)
     return true;
 }
 
+namespace {
+
+std::string rfcommText(const char* mac, const char* name)
+{
+    std::string text = "#\n# RFCOMM configuration file.\n#\n\nrfcomm0 {\n";
+    text += "#       # Automatically bind the device at startup\n        bind no;\n#\n";
+    text += "#       # Bluetooth address of the device\n        device " + std::string(mac) + ";\n#\n";
+    text += "#       # RFCOMM channel for the connection\n        channel 0;\n#\n";
+    text += "#       # Description of the connection\n        comment \"" + std::string(name) + "\";\n}\n";
+    return text;
+}
+
+// Whether the current directory's file holds exactly text; at most one
+// byte more than text is read.
+bool holds(const char* file, const std::string& text)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string found(text.size() + 1, '\0');
+    in.read(found.data(), std::streamsize(found.size()));
+    found.resize(static_cast<size_t>(in.gcount()));
+    return in.eof() && found == text;
+}
+
+}  // namespace
+
 int createBlueRFCOMM(const char* mac, const char* name)
 {
     if (!isBluetoothAddress(mac) || !isSafeBluetoothName(name))
         return -1;
     WorkDir work;
-    if (!work.enter("/etc/bluetooth"))
+    if (!work.enter(RFCOMM_DIR))
         return -1;
-    AtomicFile out("rfcomm.conf");
+    AtomicFile out(RFCOMM_NAME);
     FILE* f = out.stream();
     if (!f)
         return -1;
-    int total = out.add(std::fprintf(f, "#\n# RFCOMM configuration file.\n#\n\nrfcomm0 {\n"));
-    total += out.add(std::fprintf(f, "#       # Automatically bind the device at startup\n        bind no;\n#\n"));
-    total += out.add(std::fprintf(f, "#       # Bluetooth address of the device\n        device %s;\n#\n", mac));
-    total += out.add(std::fprintf(f, "#       # RFCOMM channel for the connection\n        channel 0;\n#\n"));
-    total += out.add(std::fprintf(f, "#       # Description of the connection\n        comment \"%s\";\n}\n", name));
+    const std::string text = rfcommText(mac, name);
+    int total = out.add(std::fputs(text.c_str(), f) < 0 ? -1 : static_cast<int>(text.size()));
     return out.commit() ? total : -1;
+}
+
+int syncBlueRFCOMM(const char* mac, const char* name)
+{
+    if (!isBluetoothAddress(mac) || !isSafeBluetoothName(name))
+        return -1;
+    {
+        WorkDir work;
+        if (work.enter(RFCOMM_DIR) && holds(RFCOMM_NAME, rfcommText(mac, name)))
+            return 0;
+    }
+    return createBlueRFCOMM(mac, name);
 }

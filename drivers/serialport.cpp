@@ -6,6 +6,7 @@
 #include "platform/timescale.h"
 
 #include <QProgressDialog>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -87,6 +88,12 @@ unsigned int ReplyWait::ms() const
     return left > 0.0 ? static_cast<unsigned int>(std::ceil(left)) : 0;
 }
 
+int exchangeReplyLimit(const char* command, int outSize)
+{
+    long limit = long(std::strlen(command)) + std::max(outSize, 0) + SERIAL_STATUS_SIZE;
+    return static_cast<int>(std::min<long>(limit, SERIAL_REPLY_SIZE));
+}
+
 int SerialPort::settingSerialPort()
 {
     const LineSettings power{B9600, CSIZE | PARENB | CRTSCTS, CS8 | CREAD | CLOCAL | PARODD, ICANON | ECHO};
@@ -152,7 +159,7 @@ int SerialPort::writeReadSerialPort(const char* command, char* out, int outSize,
     if (written < 0)
         return written;
     char reply[SERIAL_REPLY_SIZE];
-    if (!readSerialPort(reply, sizeof reply, count, status, timeoutMs, progress))
+    if (!readSerialPort(reply, exchangeReplyLimit(command, outSize), count, status, timeoutMs, progress))
         return -1;
     const char* echo = std::strstr(reply, command);
     if (!echo)

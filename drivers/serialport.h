@@ -11,6 +11,8 @@ class QProgressDialog;
 #define SERIAL_CHUNK_SIZE 256
 #define SERIAL_CHUNK_READ 127
 #define SERIAL_REPLY_SIZE 16384
+// Room for the closing status line "ERROR %d\r" and its line ends.
+#define SERIAL_STATUS_SIZE 32
 
 // What the instrument's serial lines set up alike: c_iflag exactly IGNBRK,
 // c_oflag 0, VMIN 1, VTIME 5, input flushed, applied at once. The rest of
@@ -51,6 +53,10 @@ private:
     std::optional<std::chrono::steady_clock::time_point> since;
 };
 
+// The most an exchange collects for command with a reply text of outSize
+// bytes: the echo, the text, the status line, within SERIAL_REPLY_SIZE.
+int exchangeReplyLimit(const char* command, int outSize);
+
 // One exchange with the power board: write a command, collect the reply
 // until the line stays silent for the time-out, take off the closing
 // "ERROR %d\r" status line and hand back the text that follows the board's
@@ -72,6 +78,7 @@ public:
     int readSerialPort(char* reply, int replySize, int* count, int* status, unsigned int timeoutMs,
                        QProgressDialog* progress);
     // out holds outSize bytes. A separator outside 7..14 replaces nothing.
+    // A reply past exchangeReplyLimit counts as none.
     int writeReadSerialPort(const char* command, char* out, int outSize, int* count, int* status,
                             char separator, unsigned int timeoutMs, QProgressDialog* progress);
 

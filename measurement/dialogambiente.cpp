@@ -244,11 +244,16 @@ void DialogAmbiente::readEnvPhisicMea()
     float g = 0.0f;
     char tValid = 0;
     char gValid = 0;
+    bool connected = true;
     if (!remoteLink()) {
         readLocal(&t, &tValid, &g, &gValid);
     } else if (remoteUnit && remoteUnit->isConnect()) {
         readRemote(&t, &tValid, &g, &gValid);
+        connected = !remoteUnit->lost;  // lost during the reading
     } else {
+        connected = false;
+    }
+    if (!connected) {
         readTimer->stop();
         msgConnectionOff();
         temperatureLabel->setText(NoValue);

@@ -138,6 +138,17 @@ void DialogRs::readEnvMea()
     else if (remoteUnit && remoteUnit->isConnect())
         g = remoteUnit->getPirano(&valid);
     irradianceValid = valid && std::isfinite(g);
+    // A unit lost during the reading is reported once; every later reading
+    // is invalid.
+    if (remoteUnit && remoteUnit->lost && !lostReported) {
+        lostReported = true;
+        readTimer->stop();
+        irradianceLabel->setText(valueText(NaN));
+        activateMisuraButton();
+        msgConnectionOff();
+        readTimer->start(platform::scaledMs(ReadingPeriodMs));
+        return;
+    }
     irradiance = irradianceValid ? g : NaN;
     irradianceLabel->setText(valueText(irradiance));
     activateMisuraButton();

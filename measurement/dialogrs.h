@@ -75,6 +75,7 @@ private:
     _eFaseMisura fase = FASE_1;
     // A phase step runs: its buttons, Reset, OK and the keys are ignored.
     bool stepRunning = false;
+    bool lostReported = false;
     _raw_ramp_iv rawRamp{};
     _ramp_iv ramp{};
     _info_last infoLast{};

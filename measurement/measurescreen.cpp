@@ -289,17 +289,18 @@ void MeasureScreen::readRemoteUnit(QProgressDialog* progress)
             progress->show();
             processEvents();
         }
-        for (int pass = 1; pass <= ReadingPasses; ++pass) {
+        for (int pass = 1; pass <= ReadingPasses && !unit.lost; ++pass) {
             readOnce([&unit](char* valid) { return unit.getTempModulo(valid); },
                      [&unit](char* valid) { return unit.getTempAmbiente(valid); },
                      [&unit](char* valid) { return unit.getPirano(valid); });
             if (progress)
                 progress->setValue(pass);
         }
-    } else {
+    }
+    // Absent, or lost during the passes.
+    if (!connected || unit.lost)
         screenkit::showNotice(this, QMessageBox::Critical, tr("Non connessa o assente."), {},
                               tr("Unità Remota"));
-    }
     unit.disconnect();
 }
 

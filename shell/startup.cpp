@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
+#include "debugquintor/debugdir.h"
 #include "drivers/gpio.h"
+#include "drivers/rfcomm.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "screenkit/look.h"
@@ -16,7 +18,7 @@
 std::unique_ptr<Orbel> startInstrument(QApplication& app)
 {
     _configParam config;
-    readConfigFile(&config);
+    const bool configured = readConfigFile(&config) == 0;
 
     if (!qTranslator) {
         qTranslator = new QTranslator;
@@ -34,6 +36,11 @@ std::unique_ptr<Orbel> startInstrument(QApplication& app)
     powerDeviceStart(0);
     platform::sleepMs(4000);
     checkDirData();
+    removeTemporaryFilesIn(DIR_DEBUG);
+    removeTemporaryFileOf(RFCOMM_DIR, RFCOMM_NAME);
+    // A cut between the two files of the settings leaves them apart.
+    if (configured)
+        syncBlueRFCOMM(config.bluemac, config.bluename);
 
     auto window = std::make_unique<Orbel>(nullptr);
     window->show();

@@ -297,6 +297,22 @@ int createDataDir(const char* brandName, const char* brandDir)
     return -1;
 }
 
+int deleteBrandDir(const char* brandDir, const std::function<void()>& onEntry)
+{
+    WorkDir work;
+    if (!brandDir || !work.enter(DIR_PANEL) || !isBareName(brandDir) || !isOwn(brandDir, S_IFDIR))
+        return -1;
+    // Once the hidden name lasts, a cut leaves nothing listed; the start-up
+    // removes the rest.
+    std::string hidden = temporaryName(brandDir);
+    removeTemporaryDir(hidden.c_str());
+    if (std::rename(brandDir, hidden.c_str()) != 0)
+        return -1;
+    bool hiddenLasts = syncDir(".");
+    bool removed = removeTemporaryDir(hidden.c_str(), onEntry);
+    return hiddenLasts && removed && syncDir(".") ? 0 : -1;
+}
+
 int updateBrand(const char* brandDir, const char* brandName)
 {
     WorkDir work;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class AtomicFile;
 class QWidget;
@@ -80,6 +81,11 @@ int updateBrand(const char* brandDir, const char* brandName);
 // it, else to its file name in the naming rule's form; nothing is written
 // through a symbolic link (brand directory, model file or "iname").
 int saveDataPanel(const _panel* p);
+// Deletes a brand whole or not at all, whether its name can be read or
+// not: it leaves the list under its hidden name first, then its entries go
+// (links as links) and the directory; onEntry runs after each entry. 0, or
+// -1 when the brand is no directory of its own or was not removed whole.
+int deleteBrandDir(const char* brandDir, const std::function<void()>& onEntry = {});
 // -2 when a text of p is null, else the result of saveDataPanel.
 int saveNewDataPanel(const _panel* p);
 void memPanelCpy(_panel* dst, const _panel* src);

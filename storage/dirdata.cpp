@@ -5,6 +5,7 @@
 #include "storage/config.h"
 
 #include <climits>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -141,27 +142,70 @@ void checkDirData()
         makeDataDir(dir);
         removeTemporaries(dir);
     }
-    WorkDir work;
-    std::string config = temporaryName(CONFIG_NAME);
-    struct stat st;
-    if (work.enter(CONFIG_DIR) && lstat(config.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        unlink(config.c_str());
+    removeTemporaryFileOf(CONFIG_DIR, CONFIG_NAME);
 }
 
-bool removeTemporaryDir(const char* name)
+void removeTemporaryFilesIn(const char* dir)
+{
+    WorkDir work;
+    if (work.enter(dir))
+        removeTemporaryFiles();
+}
+
+void removeTemporaryFileOf(const char* dir, const char* name)
+{
+    WorkDir work;
+    std::string temporary = temporaryName(name);
+    struct stat st;
+    if (work.enter(dir) && lstat(temporary.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        unlink(temporary.c_str());
+}
+
+namespace {
+
+// The names of the current directory, "." and ".." excluded.
+std::vector<std::string> entryNames()
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(".")) {
+        while (dirent* entry = readdir(dir))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        closedir(dir);
+    }
+    return names;
+}
+
+// Removes an entry of the current directory and, when it is a directory of
+// its own, what it holds down to depth levels; a link is never followed.
+bool removeEntry(const char* name, int depth, const std::function<void()>& onEntry)
+{
+    struct stat st;
+    if (lstat(name, &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode))
+        return unlink(name) == 0;
+    if (depth > 0) {
+        WorkDir work;
+        if (work.enterSub(name))
+            for (const std::string& entry : entryNames()) {
+                removeEntry(entry.c_str(), depth - 1, {});
+                if (onEntry)
+                    onEntry();
+            }
+    }
+    return rmdir(name) == 0;
+}
+
+constexpr int BrandDepth = 4;
+
+}  // namespace
+
+bool removeTemporaryDir(const char* name, const std::function<void()>& onEntry)
 {
     if (!isBareName(name) || !isTemporaryName(name))
         return false;
-    {
-        WorkDir work;
-        if (work.enterSub(name))
-            listCurrent([](const char* file, EntryKind kind) {
-                if (kind == EntryKind::File)
-                    unlink(file);
-                return false;
-            });
-    }
-    return rmdir(name) == 0;
+    return removeEntry(name, BrandDepth, onEntry);
 }
 
 int countFileDir(const char* path, _countFile kind)

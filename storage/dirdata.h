@@ -17,9 +17,15 @@ enum _countFile : int { COUNT_FILES = 0, COUNT_DIRS = 1 };
 // temporary files of AtomicFile in them, in the brand directories and of the
 // configuration, and the hidden directories of brands not made whole.
 void checkDirData();
-// Removes a hidden directory of a brand not made whole (a temporary name of
-// the current directory): its files, then itself.
-bool removeTemporaryDir(const char* name);
+// What a cut AtomicFile write leaves in directory dir (a system path): every
+// temporary file, or only that of the file name.
+void removeTemporaryFilesIn(const char* dir);
+void removeTemporaryFileOf(const char* dir, const char* name);
+// Removes a hidden directory of a brand not made whole or not deleted whole
+// (a temporary name of the current directory): its entries, links as links,
+// then itself; onEntry runs after each entry. Another kind of entry of that
+// name is removed as well.
+bool removeTemporaryDir(const char* name, const std::function<void()>& onEntry = {});
 // Hidden names are not counted.
 int countFileDir(const char* path, _countFile kind);
 // Calls onEntry(name, ofKind) for every entry of the current directory in

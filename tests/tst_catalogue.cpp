@@ -603,6 +603,62 @@ private slots:
         QCOMPARE(files("delta"), QStringList{"iname"});
     }
 
+    // A brand deleted by a program that is cut at any step is listed whole
+    // (its models, its name and its link) or not at all, and the next start
+    // leaves no trace of it; links go as links, their targets stay.
+    void cutBrandDeletion()
+    {
+        const QStringList whole = {"iname", "link", "m1", "m2", "m3", "m4", "m5"};
+        int cuts = 0, kept = 0;
+        testkit::CutResult result = testkit::CutResult::Cut;
+        for (int n = 1; result == testkit::CutResult::Cut; ++n) {
+            QVERIFY(QDir(root->path(Catalogue)).removeRecursively() && makeDir(""));
+            QCOMPARE(createDataDir("Gamma Sol", "gamma"), 0);
+            for (const QString& model : whole.mid(2))
+                QVERIFY(write(Catalogue + "/gamma/" + model, "name = " + model.toLatin1() + "\n"));
+            QVERIFY(root->writeFile("/meridodata/datacompany/target", "kept\n"));
+            QVERIFY(QFile::link(root->path("/meridodata/datacompany/target"), root->path(Catalogue + "/gamma/link")));
+            result = testkit::cutBefore(n, [] { _exit(deleteBrandDir("gamma") == 0 ? 0 : 3); });
+            QVERIFY(result != testkit::CutResult::Failed);
+            cuts += result == testkit::CutResult::Cut ? 1 : 0;
+            QStringList brands = dirs().filter(QRegularExpression("^[^.]"));
+            if (!brands.isEmpty()) {
+                ++kept;
+                QCOMPARE(brands, QStringList{"gamma"});
+                QCOMPARE(QDir(root->path(Catalogue + "/gamma")).entryList(QDir::AllEntries | QDir::System |
+                                                                         QDir::NoDotAndDotDot), whole);
+                QCOMPARE(read(Catalogue + "/gamma/iname"), QByteArray("Gamma Sol\n"));
+            }
+            checkDirData();
+            QCOMPARE(QDir(root->path(Catalogue)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                          QDir::NoDotAndDotDot), brands);
+            QCOMPARE(read("/meridodata/datacompany/target"), QByteArray("kept\n"));
+        }
+        QVERIFY(cuts > whole.size());
+        QVERIFY(kept >= 1 && kept < cuts);
+    }
+
+    // A brand without a name, or with a sub-directory, goes all the same; a
+    // brand that is a link, or no brand, stays as it is.
+    void deleteBrandDirCases()
+    {
+        QVERIFY(makeDir("noname/sub"));
+        QVERIFY(write(Catalogue + "/noname/sub/x", "x"));
+        QVERIFY(write(Catalogue + "/noname/m", "name = M\n"));
+        QVERIFY(symlink("/nowhere/at/all", qPrintable(root->path(Catalogue + "/noname/dangling"))) == 0);
+        QCOMPARE(deleteBrandDir("noname"), 0);
+        QVERIFY(makeDir("real"));
+        QVERIFY(write(Catalogue + "/real/iname", "Real\n"));
+        QVERIFY(QFile::link(root->path(Catalogue + "/real"), root->path(Catalogue + "/linked")));
+        QCOMPARE(deleteBrandDir("linked"), -1);
+        QCOMPARE(deleteBrandDir("missing"), -1);
+        QCOMPARE(deleteBrandDir("../datacompany"), -1);
+        QCOMPARE(deleteBrandDir(nullptr), -1);
+        QCOMPARE(QDir(root->path(Catalogue)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                      QDir::NoDotAndDotDot), (QStringList{"linked", "real"}));
+        QCOMPARE(files("real"), QStringList{"iname"});
+    }
+
     // Every failed write keeps what was stored and leaves no stray file.
     void failedWrites_data()
     {

@@ -325,7 +325,8 @@ private slots:
     }
 
     // Links are never followed: a brand directory that is a link stays with
-    // all it points to; inside a brand, a link is left and so is its target.
+    // all it points to; inside a brand, a link goes as a link, its target
+    // stays, and so the brand goes whole.
     void deletionThroughLinks_data()
     {
         QTest::addColumn<bool>("brandLinked");
@@ -351,16 +352,19 @@ private slots:
         deleteWith(screen.deleteBrandButton, QMessageBox::Ok);
         fixture->brands = screen.brandList;
         QCOMPARE(root->files(outside), (QStringList{"iname", "record"}));
-        const QString link = Catalogue + (brandLinked ? "/outside" : "/beta/record");
-        QVERIFY(QFileInfo(root->path(link)).isSymLink());
-        const QStringList left = brandLinked ? QStringList{"alfa", "beta", "outside", "xyz"}
-                                             : QStringList{"alfa", "beta", "xyz"};
-        QCOMPARE(root->dirs(Catalogue), left);
-        if (!brandLinked)
-            QCOMPARE(files("beta"), QStringList{"record"});
+        if (brandLinked) {
+            QVERIFY(QFileInfo(root->path(Catalogue + "/outside")).isSymLink());
+            QCOMPARE(root->dirs(Catalogue), (QStringList{"alfa", "beta", "outside", "xyz"}));
+        } else {
+            QCOMPARE(root->dirs(Catalogue), (QStringList{"alfa", "xyz"}));
+            QCOMPARE(comboTexts(screen.brandCombo), (QStringList{"Alfa Solar", "Xyz"}));
+        }
+        QCOMPARE(QDir(root->path(Catalogue)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                          QDir::NoDotAndDotDot).filter(".tmp"), QStringList());
     }
 
-    // A brand whose name cannot be read cannot be deleted from the screen.
+    // A brand whose name cannot be read is listed without a name and can
+    // be deleted all the same; the brands with names stay.
     void brandWithoutName()
     {
         QVERIFY(QDir().mkpath(root->path(Catalogue + "/noname")));
@@ -368,9 +372,13 @@ private slots:
         fixture->readBrands();
         DeletePanel screen(nullptr, fixture->brands);
         QCOMPARE(screen.brandCombo->currentText(), QString());
-        QVERIFY(!screen.deleteBrandButton->isEnabled());
-        QCOMPARE(screen.modelListWidget->count(), 0);
-        QCOMPARE(screen.countLabel->text(), QStringLiteral("0"));
+        QVERIFY(screen.deleteBrandButton->isEnabled());
+        QCOMPARE(listTexts(screen.modelListWidget), QStringList{"M"});
+        QCOMPARE(screen.countLabel->text(), QStringLiteral("1"));
+        deleteWith(screen.deleteBrandButton, QMessageBox::Ok);
+        fixture->brands = screen.brandList;
+        QCOMPARE(root->dirs(Catalogue), (QStringList{"alfa", "beta", "xyz"}));
+        QCOMPARE(comboTexts(screen.brandCombo), (QStringList{"Alfa Solar", "Beta", "Xyz"}));
     }
 
     void deleteKeys()

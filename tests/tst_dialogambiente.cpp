@@ -355,19 +355,44 @@ private slots:
         QVERIFY(countOf(sim::programLog(), "/usr/bin/mrdhci.sh stop") >= 1);
     }
 
-    // A serial unit that stops answering gives invalid readings only.
-    void unitFallsSilent()
+    // A serial unit unplugged while reading, or one that stops answering
+    // for longer than the bound: the lost-link box, once, and nothing more
+    // is read.
+    void serialUnitLost_data()
     {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("unplugged") << true;
+        QTest::newRow("falls silent") << false;
+    }
+    void serialUnitLost()
+    {
+        QFETCH(bool, unplugged);
         configure(LINK_SERIAL);
         startRemote("/dev/ttyUSB0");
         auto boxes = std::make_unique<EveryBox>();
         auto dialog = live(PROBE_MODULE, LINK_SERIAL);
         QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("880.00"), testkit::WaitMs);
-        remote->setAnswer("*", sim::RemoteUnitPeer::Answer::Silent);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->irradianceLabel), QString("----"), testkit::WaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(dialog->temperatureLabel), QString("----"), testkit::WaitMs);
-        QVERIFY(boxes->boxes.isEmpty());
-        QVERIFY(dialog->readTimer->isActive());
+        QVERIFY(sameImage(dialog->linkIconLabel->pixmap(), ":/icon/usbadapter.png"));
+        if (unplugged)
+            remote->close();
+        else
+            remote->setAnswer("*", sim::RemoteUnitPeer::Answer::Silent);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes->boxes.size(), 1, 2 * testkit::WaitMs);
+        QCOMPARE(boxes->boxes.first().title, QString("Unità Remota"));
+        QCOMPARE(boxes->boxes.first().text, QString("Non connessa o assente."));
+        QCOMPARE(boxes->boxes.first().icon, QMessageBox::Critical);
+        QVERIFY(!dialog->readTimer->isActive());
+        QCOMPARE(shown(dialog->temperatureLabel), QString("----"));
+        QCOMPARE(shown(dialog->irradianceLabel), QString("----"));
+        QVERIFY(sameImage(dialog->linkIconLabel->pixmap(), ":/icon/usbrs1.png"));
+        if (!unplugged)
+            remote->clearCommands();
+        runFor(60);
+        QCOMPARE(boxes->boxes.size(), 1);
+        if (!unplugged)
+            QVERIFY(remote->commandTexts().empty());
+        touch(dialog->okButton);
+        QVERIFY(!dialog->isVisible());
     }
 
     void keys_data()

@@ -524,14 +524,42 @@ private slots:
     {
         QFETCH(QString, reply);
         startInstrument(LINK_SERIAL);
+        EveryBox boxes;
         auto dialog = openDialog();
         QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), testkit::WaitMs);
         remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Text, reply.toStdString());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->faseButton->isEnabled(), testkit::WaitMs);
         QCOMPARE(dialog->irradianceLabel->text(), QString("----"));
         QVERIFY(std::isnan(dialog->irradiance));
+        // Invalid readings past the bound lose the unit: one box, and the
+        // readings stay invalid.
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2 * testkit::WaitMs);
+        QCOMPARE(boxes.boxes.first().title, QString("Unità Remota"));
+        QCOMPARE(boxes.boxes.first().text, QString("Non connessa o assente."));
+        remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Normal);
+        remote->clearCommands();
         runFor(50);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(remote->commandTexts().empty());
         QVERIFY(!dialog->faseButton->isEnabled());
+        QCOMPARE(dialog->irradianceLabel->text(), QString("----"));
+    }
+
+    // A unit unplugged while the dialog reads: the same box, once.
+    void remoteUnitUnplugged()
+    {
+        startInstrument(LINK_SERIAL);
+        EveryBox boxes;
+        auto dialog = openDialog();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), testkit::WaitMs);
+        remote->close();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2 * testkit::WaitMs);
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+        QCOMPARE(boxes.boxes.first().text, QString("Non connessa o assente."));
+        runFor(50);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(!dialog->faseButton->isEnabled());
+        QCOMPARE(dialog->irradianceLabel->text(), QString("----"));
     }
 
     void remoteUnitAbsent()

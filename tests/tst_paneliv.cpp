@@ -383,15 +383,41 @@ private slots:
             QVERIFY(std::fabs(panel->irradiance - 880.0f) < 0.01f);
     }
 
+    // Absent, or connected and then answering no reading, so that the
+    // invalid readings go past the bound and the passes stop there: the
+    // lost-link box, then the missing temperature.
+    void remoteUnitAbsent_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("absent") << false;
+        QTest::newRow("lost while reading") << true;
+    }
     void remoteUnitAbsent()
     {
-        startInstrument([](_configParam& c) { c.remote = LINK_SERIAL; });
+        QFETCH(bool, present);
+        startInstrument([](_configParam& c) {
+            c.remote = LINK_SERIAL;
+            c.tprobe = PROBE_MODULE;
+        });
+        if (present) {
+            remote = std::make_unique<sim::RemoteUnitPeer>();
+            QVERIFY(remote->open("/dev/ttyUSB0"));
+            remote->setVersion("VERSION : REMOTE 2.0.1");
+            remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Silent);
+            remote->setAnswer("TEMPCELL", sim::RemoteUnitPeer::Answer::Silent);
+            remote->start();
+        }
         auto panel = openScreen();
         Boxes boxes = answerBoxes(2);
         screentest::touch(panel->startButton);
         QCOMPARE(boxes->boxes.size(), 2);
         compareBox(boxes->boxes.at(0), QMessageBox::Critical, "Unità Remota", "Non connessa o assente.");
         compareBox(boxes->boxes.at(1), QMessageBox::Warning, "Misure Ambiente", "Temperatura non rilevata.");
+        if (present) {
+            const std::vector<std::string> sent = remote->commandTexts();
+            QCOMPARE(int(std::count(sent.begin(), sent.end(), "IRR") + std::count(sent.begin(), sent.end(), "TEMPCELL")),
+                     REMOTE_LOST_READINGS);
+        }
         QCOMPARE(board->commandsServed(), 0);
         QVERIFY(!panel->envStoredAction->isEnabled());
     }

@@ -393,29 +393,48 @@ private slots:
     void babblingBoardEndsTheExchange_data()
     {
         QTest::addColumn<Call>("call");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("capacity");
         QTest::addColumn<int>("timeoutMs");
-        QTest::newRow("heat sink, 1 s") << Call([](PowerDevice& d, QProgressDialog*) {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("gapUs");
+        QTest::addColumn<int>("marginMs");
+        Call heatSink([](PowerDevice& d, QProgressDialog*) {
             float t = 12.0f;
             int s = d.acquireTempHSink(&t);
             return QString("%1 %2").arg(s).arg(double(t));
-        }) << 1000;
-        QTest::newRow("sweep, 10 s") << Call([](PowerDevice& d, QProgressDialog*) {
+        });
+        Call sweep([](PowerDevice& d, QProgressDialog*) {
             _raw_ramp_iv raw;
             std::memset(&raw, 0x55, sizeof raw);
             int s = d.acquireQuintor(&raw, nullptr);
             return QString("%1 %2").arg(s).arg(allZero(&raw, sizeof raw) ? "0" : "x");
-        }) << 10000;
+        });
+        const int fast = int(testkit::BabbleGap.count());
+        QTest::newRow("heat sink, 1 s") << heatSink << QByteArray("temp_hsink\r") << 64 << 1000
+                                        << testkit::SlowerTimeScale << fast << 1000;
+        QTest::newRow("sweep, 10 s") << sweep << QByteArray("mea_quintor\r") << 8192 << 10000
+                                     << testkit::SlowerTimeScale << fast << 1000;
+        // A byte every 20 ms at the program's own time scale: the board
+        // talks for ever, the command still ends after about 3 s.
+        QTest::newRow("heat sink, slow babble, real time") << heatSink << QByteArray("temp_hsink\r") << 64 << 1000
+                                                           << 1.0 << 20000 << 5000;
     }
     void babblingBoardEndsTheExchange()
     {
         // A babble never leaves the line silent for a time-out; once the
-        // reply buffer is full, one more time-out ends the command.
+        // command's own reply could be complete, one more time-out ends it.
         QFETCH(Call, call);
+        QFETCH(QByteArray, command);
+        QFETCH(int, capacity);
         QFETCH(int, timeoutMs);
-        testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
-        const qint64 fill = SERIAL_REPLY_SIZE * testkit::BabbleGap.count() / 1000;
-        const qint64 bound = fill + platform::scaledMs(timeoutMs) + platform::scaledMs(20000);
-        board->setFault(Fault::Babble, int(testkit::BabbleGap.count()));
+        QFETCH(double, scale);
+        QFETCH(int, gapUs);
+        testkit::ScopedTimeScale slower(scale);
+        const qint64 fill = qint64(exchangeReplyLimit(command.constData(), capacity)) * gapUs / 1000;
+        QFETCH(int, marginMs);
+        const qint64 bound = fill + platform::scaledMs(timeoutMs) + marginMs;
+        board->setFault(Fault::Babble, gapUs);
         PowerDevice device;
         QString got;
         qint64 elapsed = testkit::timedCall(
@@ -532,7 +551,7 @@ private slots:
         QTest::newRow("FP") << "QUINTOR FP 1.4 REL" << "1.4 0";
         QTest::newRow("plain") << "QUINTOR 3.7 REL" << "3.7 0";
         QTest::newRow("number too big") << "QUINTOR FP 99999999999.2 REL" << "0.0 0";
-        QTest::newRow("cut to capacity") << "QUINTOR FP 2.1 " + QString(40, 'x') + "PROTO" << "2.1 0";
+        QTest::newRow("cut to capacity") << "QUINTOR FP 2.1 " + QString(15, 'x') + "PROTO" << "2.1 0";
         QTest::newRow("no number") << "QUINTOR" << "0.0 0";
     }
     void version()

@@ -288,6 +288,67 @@ private slots:
         QVERIFY(valid);
     }
 
+    // A hang-up loses the unit at once; invalid readings lose it once they
+    // go on past the bound, a valid one in between starting the count again.
+    // A lost unit is not read any more until it connects again.
+    void lostUnit_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("fault");  // -1: the line hangs up
+        QTest::addColumn<int>("readings");
+        QTest::newRow("hang-up") << SecondDialect << -1 << 1;
+        QTest::newRow("hang-up, first dialect") << FirstDialect << -1 << 1;
+        QTest::newRow("dashes") << SecondDialect << int(Answer::Dashes) << REMOTE_LOST_READINGS;
+        QTest::newRow("silent") << SecondDialect << int(Answer::Silent) << REMOTE_LOST_READINGS;
+        QTest::newRow("silent, first dialect") << FirstDialect << int(Answer::Silent) << REMOTE_LOST_READINGS;
+    }
+    void lostUnit()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, fault);
+        QFETCH(int, readings);
+        startPeer("/dev/ttyUSB0", version.toLatin1().constData());
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        char valid = 0;
+        auto readAll = [&](int times) {
+            for (int k = 0; k < times; ++k)
+                k % 2 ? unit.getTempModulo(&valid) : unit.getPirano(&valid);
+        };
+        if (fault >= 0) {
+            peer->setAnswer("*", static_cast<Answer>(fault));
+            readAll(readings - 1);
+            QVERIFY(!valid);
+            peer->setAnswer("*", Answer::Normal);
+            unit.getTempAmbiente(&valid);  // valid again: the count starts anew
+            QVERIFY(valid);
+            QVERIFY(unit.isConnect());
+            peer->setAnswer("*", static_cast<Answer>(fault));
+        } else {
+            peer->close();
+        }
+        readAll(readings - 1);
+        QVERIFY(unit.isConnect());
+        readAll(1);
+        QVERIFY(!valid);
+        QVERIFY(!unit.isConnect());
+        QVERIFY(unit.lost);
+        if (fault >= 0) {
+            peer->setAnswer("*", Answer::Normal);
+            peer->clearCommands();
+        }
+        QCOMPARE(unit.getPirano(&valid), 0.0f);
+        QVERIFY(!valid);
+        if (fault < 0)
+            return;
+        QVERIFY(peer->commandTexts().empty());
+        unit.disconnect();
+        QCOMPARE(unit.connect(), 1);
+        QVERIFY(unit.isConnect());
+        QVERIFY(std::fabs(unit.getPirano(&valid) - 850.0f) < 0.1f);
+        QVERIFY(valid);
+    }
+
     void babblingUnitEndsTheReading_data()
     {
         QTest::addColumn<QString>("version");

@@ -5,7 +5,9 @@
 #include "tests/kit/testkit.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -71,6 +73,37 @@ private slots:
         QVERIFY(createBlueRFCOMM("00:11:22:33:44:55", "A") > 0);
         QCOMPARE(written(), expectedFile("00:11:22:33:44:55", "A"));
         QCOMPARE(testkit::dirEntries(root->path("/etc/bluetooth")), QStringList({"rfcomm.conf"}));
+    }
+
+    // The file follows the address and name given: left alone when it
+    // holds what would be written, else written anew.
+    void syncFollows_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("result");
+        const QByteArray same = expectedFile("00:11:22:33:44:55", "Unit");
+        QTest::newRow("in step") << same << 0;
+        QTest::newRow("other address") << expectedFile("66:77:88:99:aa:bb", "Unit") << int(same.size());
+        QTest::newRow("other name") << expectedFile("00:11:22:33:44:55", "Unit 2") << int(same.size());
+        QTest::newRow("cut short") << same.left(same.size() - 1) << int(same.size());
+        QTest::newRow("more behind") << same + "\n" << int(same.size());
+        QTest::newRow("missing") << QByteArray() << int(same.size());
+    }
+    void syncFollows()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(int, result);
+        if (!before.isEmpty())
+            QVERIFY(root->writeFile(RFCOMM_CONFIG, before));
+        const QDateTime written = QFileInfo(root->path(RFCOMM_CONFIG)).lastModified();
+        QCOMPARE(syncBlueRFCOMM("00:11:22:33:44:55", "Unit"), result);
+        QCOMPARE(this->written(), expectedFile("00:11:22:33:44:55", "Unit"));
+        if (result == 0)
+            QCOMPARE(QFileInfo(root->path(RFCOMM_CONFIG)).lastModified(), written);
+        QCOMPARE(testkit::dirEntries(root->path("/etc/bluetooth")), QStringList({"rfcomm.conf"}));
+        QCOMPARE(syncBlueRFCOMM("00:11:22:33:44", "Unit"), -1);
+        QCOMPARE(syncBlueRFCOMM("00:11:22:33:44:55", "a;b"), -1);
+        QCOMPARE(this->written(), expectedFile("00:11:22:33:44:55", "Unit"));
     }
 
     void refused_data()

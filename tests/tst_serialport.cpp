@@ -214,6 +214,27 @@ private slots:
         QCOMPARE(e.guard, QByteArray(15, '#'));
     }
 
+    // An exchange collects no more than its own reply can hold: the echo,
+    // the caller's capacity and a status line. A text beyond that counts as
+    // no reply, however much room the collected-reply buffer has left.
+    void replyBeyondItsCommandIsNone()
+    {
+        SerialPort port;
+        const int limit = exchangeReplyLimit("v\r", 8);
+        QCOMPARE(limit, 2 + 8 + SERIAL_STATUS_SIZE);
+        const std::string status = "ERROR 0\r";
+        peer->script("$" + std::string(size_t(limit - 3) - status.size(), 'a') + status);
+        Exchange fits = exchange(port, "v\r", '\n', 8);
+        QCOMPARE(fits.result, 1);
+        QCOMPARE(fits.status, 0);
+        QCOMPARE(fits.out, QByteArray("aaaaaaa"));
+        peer->script("$" + std::string(size_t(limit - 2) - status.size(), 'a') + status);
+        Exchange beyond = exchange(port, "v\r", '\n', 8);
+        QCOMPARE(beyond.result, -1);
+        QCOMPARE(beyond.status, -1);
+        QCOMPARE(beyond.guard, QByteArray(15, '#'));
+    }
+
     void oversizeReplyIsDroppedNotSpilled()
     {
         // Once the reply has filled its buffer, one more time-out ends the

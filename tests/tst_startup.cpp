@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSplashScreen>
 #include <QTranslator>
@@ -96,6 +97,48 @@ private slots:
         QVERIFY(!bus.empty());
         QCOMPARE(QString::fromStdString(bus.back()), QString("write 02 7f"));
         QVERIFY(QString::fromStdString(sim::programLog()).contains("/home/devov\n"));
+    }
+
+    // Settings cut between the configuration and the RFCOMM configuration:
+    // the start-up brings the second in step with the first. Without a
+    // configuration file the RFCOMM configuration stays as it is.
+    void startUpFollowsTheConfigurationWithRfcomm()
+    {
+        testkit::FreshRoot root;
+        root.writeFile("/etc/merido.conf", "bluemac = 00:11:22:33:44:55\nbluename = Tetto\n");
+        root.writeFile("/etc/bluetooth/rfcomm.conf", "rfcomm0 {\n        device 66:77:88:99:AA:BB;\n}\n");
+        startInstrument(*qApp);
+        const QByteArray rfcomm = root.readFile("/etc/bluetooth/rfcomm.conf");
+        QVERIFY(rfcomm.contains("        device 00:11:22:33:44:55;\n"));
+        QVERIFY(rfcomm.contains("        comment \"Tetto\";\n"));
+        QCOMPARE(QDir(root.path("/etc/bluetooth")).entryList(QDir::Files | QDir::Hidden), QStringList{"rfcomm.conf"});
+
+        QVERIFY(QFile::remove(root.path("/etc/merido.conf")));
+        root.writeFile("/etc/bluetooth/rfcomm.conf", "kept\n");
+        startInstrument(*qApp);
+        QCOMPARE(root.readFile("/etc/bluetooth/rfcomm.conf"), QByteArray("kept\n"));
+    }
+
+    // The start-up removes what cut writes left in the debug directory and
+    // beside the RFCOMM configuration, by their exact names only.
+    void startUpRemovesDebugAndRfcommTemporaries()
+    {
+        testkit::FreshRoot root;
+        const QStringList removed = {"/meridodata/datadebug/.20261219-1020.tmp",
+                                     "/meridodata/datadebug/.20261219-1020_1.tmp", "/etc/bluetooth/.rfcomm.conf.tmp"};
+        const QStringList kept = {"/meridodata/datadebug/20261219-1020",  "/meridodata/datadebug/.keep",
+                                  "/meridodata/datadebug/x.tmp",          "/meridodata/datadebug/..tmp",
+                                  "/meridodata/datadebug/.d.tmp/.f.tmp",  "/etc/bluetooth/.other.tmp",
+                                  "/etc/bluetooth/.rfcomm.conf.tmpx",     "/etc/bluetooth/rfcomm.conf.tmp"};
+        for (const QString& path : removed + kept) {
+            QVERIFY(QDir().mkpath(QFileInfo(root.path(path)).path()));
+            QVERIFY(root.writeFile(path, "x"));
+        }
+        startInstrument(*qApp);
+        for (const QString& path : removed)
+            QVERIFY2(!QFileInfo::exists(root.path(path)), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo::exists(root.path(path)), qPrintable(path));
     }
 
     void missingConfigurationStartsInItalian()

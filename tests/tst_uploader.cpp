@@ -263,6 +263,13 @@ private slots:
         QTest::newRow("stray character") << QByteArray(good).replace(12, 1, "G") << "line 1: stray character";
         QTest::newRow("no record mark") << good.mid(1) << "line 1: no record mark";
         QTest::newRow("empty line") << good + "\n" + EndRecord << "line 2: no record mark";
+        QTest::newRow("longest line") << QByteArray(":") + QByteArray(4094, '0') + "\r\n" + EndRecord
+                                      << "line 1: length differs from the byte count";
+        QTest::newRow("line one byte too long") << good + QByteArray(":") + QByteArray(4095, '0') + "\n" + EndRecord
+                                                << "line 2: line too long";
+        QTest::newRow("NUL in a line") << QByteArray(good).replace(12, 1, QByteArray(1, '\0')) + EndRecord
+                                       << "line 1: stray character";
+        QTest::newRow("line too long, no line end") << good + QByteArray(100000, '0') << "line 2: line too long";
     }
     void fileCheck()
     {
@@ -274,6 +281,29 @@ private slots:
         QCOMPARE(QString::fromStdString(checkHexFile(root.path("/home/ORBELp.hex").toStdString(), &lines)), error);
         if (error.isEmpty())
             QCOMPARE(lines, 2);
+    }
+
+    // A file larger than any image can need is refused before it is read;
+    // one of that size is read no further than its first line.
+    void fileSizeBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("largest") << qint64(MaxHexFileBytes) << "line 1: line too long";
+        QTest::newRow("one byte more") << qint64(MaxHexFileBytes + 1) << "file too large";
+        QTest::newRow("400 MB") << qint64(400) * 1000 * 1000 << "file too large";
+    }
+    void fileSizeBound()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, error);
+        testkit::FreshRoot root;
+        QFile file(root.path("/home/ORBELp.hex"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));  // sparse: a line of NULs without end
+        file.close();
+        int lines = -1;
+        QCOMPARE(QString::fromStdString(checkHexFile(file.fileName().toStdString(), &lines)), error);
     }
 
     void refusedFileTouchesNothing_data()

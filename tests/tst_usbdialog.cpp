@@ -702,8 +702,9 @@ private slots:
     {
         testkit::FreshRoot root;
         mountStick(root);
+        // Names that a script would read as options are not listed.
         for (const char* file : {"/merido-2.1.upg", "/MERIDO_x.UPG", "/MeRiDo.Upg.tar", "/other.upg", "/merido.txt",
-                                 "/sub/merido_sub.upg"})
+                                 "/sub/merido_sub.upg", "/-merido.upg", "/--help merido.upg", "/-"})
             root.writeFile(QString(sim::StickMountPoint) + file, "package");
         QDir().mkpath(root.path("/media/usb0/merido.upg.d"));
         Opener opener;

@@ -59,7 +59,9 @@ void DialogFileUpg::readFileUpg()
     const QFileInfoList entries = QDir(dirUpg).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        if (!entry.isFile())
+        // The name reaches the upgrade script as its argument: never as an
+        // option.
+        if (!entry.isFile() || name.startsWith(QLatin1Char('-')))
             continue;
         if (name.contains(QLatin1String("merido"), Qt::CaseInsensitive) &&
             name.contains(QLatin1String("upg"), Qt::CaseInsensitive))

@@ -351,18 +351,38 @@ void insertResetVector(std::vector<mem_cMemRow>& image, const unsigned char* row
         image.front().insertData(word, text + 4 * word);
 }
 
+HexLine readHexLine(std::istream& in, std::string* line)
+{
+    char text[MaxLineBytes + 2];  // a line, its CR, the NUL
+    in.getline(text, sizeof text);
+    const bool cut = in.fail() && !in.eof() && in.gcount() == std::streamsize(sizeof text - 1);
+    if (in.fail() && !cut)
+        return HexLine::End;
+    // NULs stay in the line, for the check to refuse.
+    const bool ended = !in.eof() && !cut;
+    line->assign(text, static_cast<std::size_t>(in.gcount()) - (ended ? 1 : 0));
+    if (!line->empty() && line->back() == '\r')
+        line->pop_back();
+    return cut || line->size() > std::size_t(MaxLineBytes) ? HexLine::TooLong : HexLine::Line;
+}
+
 std::string checkHexFile(const std::string& path, int* lines)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return "cannot be read";
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0)
+        return "cannot be read";
+    if (size > MaxHexFileBytes)
+        return "file too large";
+    file.seekg(0);
     std::string line;
     int count = 0;
-    while (std::getline(file, line)) {
+    for (HexLine read; (read = readHexLine(file, &line)) != HexLine::End;) {
         ++count;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::string error = checkRecord(line);
+        std::string error = read == HexLine::TooLong ? "line too long" : checkRecord(line);
         if (!error.empty())
             return "line " + std::to_string(count) + ": " + error;
     }

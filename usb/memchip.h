@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,18 @@ bool loadHexLine(std::vector<mem_cMemRow>& image, const std::string& line, unsig
 // in place of the file's.
 void insertResetVector(std::vector<mem_cMemRow>& image, const unsigned char* rowZero);
 
-// Checks every record of a HEX file: ':' first, hex digits only, the length
+// The largest HEX file an image can need: every word of the largest image
+// in a data record of its own, each behind an extended address record,
+// lines ended by CR LF.
+constexpr long long MaxHexFileBytes = 2LL * (11 + 4 + 2) * (1536LL * 512 * 2 + 128 * 32 + 16);
+
+// The next line of a HEX file, its CR LF or LF taken off, read with a
+// bound: a line of more than 4095 bytes is refused after at most 4097 bytes
+// of it have been read.
+enum class HexLine { Line, TooLong, End };
+HexLine readHexLine(std::istream& in, std::string* line);
+
+// Refuses a file larger than MaxHexFileBytes before reading it, then checks every record of a HEX file: ':' first, hex digits only, the length
 // its count gives, a checksum summing to zero, an even count and address for
 // data records. Empty error and the line count when sound, else the error
 // with its line number.

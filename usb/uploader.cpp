@@ -189,8 +189,11 @@ int UpLoader::programmerChip(QWidget* parent, int lines)
         std::ifstream file(hexFile.toLocal8Bit().toStdString());
         std::string line;
         unsigned int upper = 0;
-        for (int index = 0; std::getline(file, line); ++index) {
-            if (!loadHexLine(image, line, &upper))
+        for (int index = 0;; ++index) {
+            HexLine read = readHexLine(file, &line);
+            if (read == HexLine::End)
+                break;
+            if (read == HexLine::TooLong || !loadHexLine(image, line, &upper))
                 return 1;
             step(index);
         }

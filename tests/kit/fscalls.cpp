@@ -64,6 +64,20 @@ extern "C" int rename(const char* from, const char* to) noexcept
     return real(from, to);
 }
 
+extern "C" int unlink(const char* path) noexcept
+{
+    static auto real = next<int (*)(const char*)>("unlink");
+    change(std::string("unlink ") + path);
+    return real(path);
+}
+
+extern "C" int rmdir(const char* path) noexcept
+{
+    static auto real = next<int (*)(const char*)>("rmdir");
+    change(std::string("rmdir ") + path);
+    return real(path);
+}
+
 extern "C" int fsync(int fd)
 {
     static auto real = next<int (*)(int)>("fsync");

@@ -6,11 +6,11 @@ namespace testkit {
 
 // The file-system changes that a test program makes, as they happen. A
 // program that uses this kit piece has its mkdir, rename and fsync calls go
-// through it to the C library's.
+// through it to the C library's, and so do its unlink and rmdir calls.
 
-// The changes made while it lives, in order: "mkdir NAME", "rename FROM TO"
-// (names as the program gave them) and "fsync PATH" (the canonical path of
-// the file or directory synced).
+// The changes made while it lives, in order: "mkdir NAME", "rename FROM TO",
+// "unlink NAME", "rmdir NAME" (names as the program gave them) and "fsync
+// PATH" (the canonical path of the file or directory synced).
 class FsCallLog {
 public:
     FsCallLog();
