@@ -15,6 +15,7 @@
 #include "catalogue/findpanel.h"
 #include "catalogue/listpanel.h"
 #include "measurement/referencepanel.h"
+#include "screenkit/look.h"
 #include "storage/catalogue.h"
 #include "storage/company.h"
 #include "storage/installation.h"
@@ -408,6 +409,7 @@ int main(int argc, char** argv)
 {
     testkit::prepareTestProcess();
     QApplication app(argc, argv);
+    setupApplicationLook(app);
     const std::vector<Screen> list = screens();
     std::map<std::string, Times> results[2];
     const Sizes sizes[2] = {Fifth, Whole};
