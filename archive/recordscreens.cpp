@@ -3,6 +3,7 @@
 #include "archive/archivekit.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
+#include "screenkit/rowlist.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -89,6 +90,7 @@ RecordList::RecordList(QWidget* parent, const QString& objectName, const QString
     infoBar->setTitle(title);
     itemList = new QListWidget(this);
     itemList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    screenkit::useUniformRows(itemList);
     openButton = archive::newIconButton(this, tr("Apri"), ":/icon/view-doc.png");
     exitButton = archive::newExitButton(this, tr("Exit"));
     archive::layoutListScreen(this, infoBar, itemList, openButton, exitButton);
@@ -106,12 +108,12 @@ void fillSortedRows(QListWidget* list, QMap<QString, QString>* fileMap,
 {
     fileMap->clear();
     list->clear();
-    list->setSortingEnabled(true);
+    QStringList texts;
     for (const auto& [text, file] : rows) {
         fileMap->insert(text, file);
-        list->addItem(text);
+        texts.append(text);
     }
-    list->setSortingEnabled(false);
+    screenkit::addSortedRows(list, texts);
 }
 
 void RecordList::fillRows(const std::vector<std::pair<QString, QString>>& rows, bool anyRecord,

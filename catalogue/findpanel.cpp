@@ -4,6 +4,7 @@
 #include "embkeyboard/embkeyboard.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
+#include "screenkit/rowlist.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -136,6 +137,7 @@ FindPanel::FindPanel(QWidget* parent, _listBrand* brandList)
     grid->setColumnStretch(3, 8);
 
     findList = new QListWidget(this);
+    screenkit::useUniformRows(findList);
     countLabel = new QLabel(this);
     findButton = newScreenButton(this, tr("Cerca"), ":/icon/find-panel.png");
     findButton->setEnabled(false);
@@ -311,6 +313,8 @@ void FindPanel::findPanelInDB()
         closeListModelBrand(modelList);
         modelList = nullptr;
         modelCursor = nullptr;
+        findList->addItems(brandRows);
+        brandRows.clear();
         progress->setValue(++done);
         QCoreApplication::processEvents();
     }
@@ -331,7 +335,7 @@ void FindPanel::addPanelInFindList(_listBrand* brand, _listModel* model, _panelF
     QString row = panelText(brand->name).left(BrandCut) + QLatin1Char('\t') + panelText(model->name).left(ModelCut);
     for (float value : {feature->pmax, feature->vmpp, feature->impp, feature->voc, feature->isc})
         row += QLatin1Char('\t') + floatToString(value);
-    findList->addItem(row);
+    brandRows.append(row);
 }
 
 void FindPanel::resetParameters()

@@ -2,6 +2,8 @@
 #include "screenkit/screenkit.h"
 #include "storage/catalogue.h"
 
+#include <QStringList>
+
 class InfoBar;
 class QLabel;
 class QLineEdit;
@@ -57,4 +59,6 @@ private:
     bool* flagOf(int criterion);
     QLineEdit* edit(int criterion, int kind) const;
     void refreshFindButton();
+    // Rows found in the brand being read, shown at its end in one step.
+    QStringList brandRows;
 };

@@ -1,0 +1,169 @@
+#include "screenkit/rowlist.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QListWidget>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace screenkit {
+
+namespace {
+
+// Rows laid out whole once the bound is reached.
+constexpr int MeasuredRows = 32;
+// As the item views lay out a line of text: no width limit, tabs every 80.
+constexpr int UnlimitedWidth = 0x7fffff;
+constexpr qreal TabStop = 80;
+
+qreal nextTab(qreal x) { return (std::floor(x / TabStop) + 1) * TabStop; }
+
+// The widest text of rows as an item view lays it out.
+class RowWidths {
+public:
+    void reset(const QFont& font)
+    {
+        shownFont = font;
+        metrics.emplace(font);
+        latin.fill(-1);
+        others.clear();
+        // Kerning and rounding move a text from the sum of its advances by
+        // far less than this, each character.
+        slack = metrics->height() / 16;
+        widest = 0;
+    }
+
+    const QFont& font() const { return shownFont; }
+    qreal width() const { return widest; }
+
+    void add(const QStringList& texts)
+    {
+        std::vector<std::pair<qreal, int>> above;
+        for (int k = 0; k < texts.size(); ++k) {
+            const qreal bound = upperBound(texts[k]);
+            if (bound > widest)
+                above.emplace_back(bound, k);
+        }
+        const size_t measured = std::min<size_t>(above.size(), MeasuredRows);
+        std::partial_sort(above.begin(), above.begin() + static_cast<std::ptrdiff_t>(measured), above.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        qreal found = widest;
+        for (size_t k = 0; k < measured; ++k)
+            found = std::max(found, laidOut(texts[above[k].second]));
+        if (above.size() > measured)
+            found = std::max(found, above[measured].first);
+        widest = found;
+    }
+
+private:
+    qreal advance(QChar c)
+    {
+        if (c.unicode() < latin.size()) {
+            qreal& known = latin[c.unicode()];
+            if (known < 0)
+                known = metrics->horizontalAdvance(c);
+            return known;
+        }
+        auto known = others.find(c.unicode());
+        if (known == others.end())
+            known = others.insert(c.unicode(), metrics->horizontalAdvance(c));
+        return *known;
+    }
+
+    qreal upperBound(const QString& text)
+    {
+        qreal x = 0;
+        for (QChar c : text)
+            x = c == QLatin1Char('\t') ? nextTab(x) : x + advance(c) + slack;
+        return x;
+    }
+
+    qreal laidOut(const QString& text) const
+    {
+        QTextLayout layout(text, shownFont);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        qreal used = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(UnlimitedWidth);
+            used = std::max(used, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        return used;
+    }
+
+    QFont shownFont;
+    std::optional<QFontMetricsF> metrics;
+    std::array<qreal, 256> latin{};
+    QHash<char16_t, qreal> others;
+    qreal slack = 0;
+    qreal widest = 0;
+};
+
+// The delegate of a list whose rows all take the size of the widest.
+class UniformRows : public QStyledItemDelegate {
+public:
+    explicit UniformRows(QListWidget* list) : QStyledItemDelegate(list), list(list)
+    {
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { addRows(first, last); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { stale = true; });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { stale = true; });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] { stale = true; });
+        stale = true;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (stale || option.font != widths.font()) {
+            widths.reset(option.font);
+            stale = false;
+            addRows(0, list->count() - 1);
+        }
+        const QWidget* widget = option.widget;
+        const int margin = (widget ? widget->style() : list->style())->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                                 &option, widget) + 1;
+        size.setWidth(std::max(size.width(), qCeil(widths.width()) + 2 * margin));
+        return size;
+    }
+
+private:
+    void addRows(int first, int last) const
+    {
+        if (stale)
+            return;
+        QStringList texts;
+        for (int row = first; row <= last; ++row)
+            texts.append(list->item(row)->text());
+        widths.add(texts);
+    }
+
+    QListWidget* list;
+    mutable RowWidths widths;
+    mutable bool stale = true;
+};
+
+}  // namespace
+
+void useUniformRows(QListWidget* list)
+{
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new UniformRows(list));
+}
+
+void addSortedRows(QListWidget* list, QStringList rows)
+{
+    std::sort(rows.begin(), rows.end());
+    list->addItems(rows);
+}
+
+}  // namespace screenkit
