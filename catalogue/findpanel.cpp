@@ -317,7 +317,13 @@ void FindPanel::findPanelInDB()
         brandRows.clear();
         progress->setValue(++done);
         QCoreApplication::processEvents();
+        // Rows added below a full list change nothing it shows: it is
+        // painted again when the walk ends.
+        QWidget* view = findList->viewport();
+        if (view->updatesEnabled() && findList->indexAt(QPoint(0, view->height() - 1)).isValid())
+            view->setUpdatesEnabled(false);
     }
+    findList->viewport()->setUpdatesEnabled(true);
     brandCursor = brandList;
     countLabel->setText(QString::number(found));
     if (found == 0)

@@ -7,7 +7,8 @@
 // screen its best and median of five on both roots, its growth from the fifth
 // to the whole, and its cost beyond its fixed cost of opening (whole less
 // fifth) against the raw read that difference adds.
-//   TMPDIR=/dev/shm bench_archivescreens     (the writers sync every file)
+//   TMPDIR=/dev/shm bench_archivescreens [NAME]    (the writers sync every
+//   file; NAME: only the screens whose names begin with it)
 #include "archive/companyscreens.h"
 #include "archive/installationscreens.h"
 #include "archive/listmeasures.h"
@@ -346,6 +347,22 @@ std::vector<Screen> screens()
              return openList(screen, screen->findList, rows);
          }),
          3},
+        {"Find storage only",
+         [=](const testkit::DataTree& tree) { return brandFiles(tree) + twice(allModels(tree)); },
+         withBrands([](_listBrand* brands, int* rows) {
+             *rows = 0;
+             for (_listBrand* b = brands; b; b = b->next) {
+                 _listModel* models = readListModelPanel(b->dirName);
+                 for (_listModel* m = models; m; m = m->next) {
+                     _panelFeature f;
+                     getPanelFeature(b->dirName, m->fileName, &f);
+                     ++*rows;
+                 }
+                 closeListModelBrand(models);
+             }
+             return nullptr;
+         }),
+         0},
         {"ListMeasures modules, open", panels, listMeasures(MEA_PANEL, SELECT_OPEN), 2},
         {"ListMeasures modules, delete", panels, listMeasures(MEA_PANEL, SELECT_DELETE), 2},
         {"ListMeasures modules, add", panels, listMeasures(MEA_PANEL, SELECT_ADD), 2},
@@ -410,7 +427,11 @@ int main(int argc, char** argv)
     testkit::prepareTestProcess();
     QApplication app(argc, argv);
     setupApplicationLook(app);
-    const std::vector<Screen> list = screens();
+    std::vector<Screen> list = screens();
+    if (argc > 1)
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const Screen& s) { return std::strncmp(s.name, argv[1], std::strlen(argv[1])) != 0; }),
+                   list.end());
     std::map<std::string, Times> results[2];
     const Sizes sizes[2] = {Fifth, Whole};
     for (int size = 0; size < 2; ++size) {
