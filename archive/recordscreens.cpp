@@ -19,7 +19,7 @@ RecordChooser::RecordChooser(QWidget* parent, const QString& objectName, const Q
     setObjectName(objectName);
     infoBar = new InfoBar(this);
     infoBar->setTitle(title);
-    combo = new QComboBox(this);
+    combo = new screenkit::LongCombo(this);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     detailList = new QListWidget(this);
     detailList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -58,8 +58,11 @@ void RecordChooser::fillCombo(std::vector<std::pair<QString, void*>> entries)
     combo->clear();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<QString, QVariant>> items;
+    items.reserve(entries.size());
     for (const auto& [label, record] : entries)
-        combo->addItem(label, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+        items.emplace_back(label, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+    combo->addEntries(items);
     if (!entries.empty())
         combo->setCurrentIndex(0);
 }

@@ -1,6 +1,8 @@
 #include "screenkit/rowlist.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QStandardItemModel>
 #include <QHash>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -16,7 +18,7 @@ namespace screenkit {
 namespace {
 
 // Rows laid out whole once the bound is reached.
-constexpr int MeasuredRows = 32;
+constexpr int MeasuredRows = 16;
 // As the item views lay out a line of text: no width limit, tabs every 80.
 constexpr int UnlimitedWidth = 0x7fffff;
 constexpr qreal TabStop = 80;
@@ -41,7 +43,9 @@ public:
     const QFont& font() const { return shownFont; }
     qreal width() const { return widest; }
 
-    void add(const QStringList& texts)
+    // Takes texts into the widest; returns those laid out whole and, when
+    // that was not all that came near, the next one.
+    QStringList add(const QStringList& texts)
     {
         std::vector<std::pair<qreal, int>> above;
         for (int k = 0; k < texts.size(); ++k) {
@@ -52,12 +56,18 @@ public:
         const size_t measured = std::min<size_t>(above.size(), MeasuredRows);
         std::partial_sort(above.begin(), above.begin() + static_cast<std::ptrdiff_t>(measured), above.end(),
                           [](const auto& a, const auto& b) { return a.first > b.first; });
+        QStringList near;
         qreal found = widest;
-        for (size_t k = 0; k < measured; ++k)
-            found = std::max(found, laidOut(texts[above[k].second]));
-        if (above.size() > measured)
+        for (size_t k = 0; k < measured; ++k) {
+            near.append(texts[above[k].second]);
+            found = std::max(found, laidOut(near.back()));
+        }
+        if (above.size() > measured) {
+            near.append(texts[above[measured].second]);
             found = std::max(found, above[measured].first);
+        }
         widest = found;
+        return near;
     }
 
 private:
@@ -160,10 +170,79 @@ void useUniformRows(QListWidget* list)
     list->setItemDelegate(new UniformRows(list));
 }
 
+QStringList widestCandidates(const QStringList& texts, const QFont& font)
+{
+    RowWidths widths;
+    widths.reset(font);
+    return widths.add(texts);
+}
+
 void addSortedRows(QListWidget* list, QStringList rows)
 {
     std::sort(rows.begin(), rows.end());
     list->addItems(rows);
+}
+
+LongCombo::LongCombo(QWidget* parent) : QComboBox(parent) {}
+
+void LongCombo::addEntries(const std::vector<std::pair<QString, QVariant>>& entries)
+{
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (!items) {
+        for (const auto& [text, data] : entries)
+            addItem(text, data);
+        return;
+    }
+    QList<QStandardItem*> rows;
+    rows.reserve(static_cast<qsizetype>(entries.size()));
+    for (const auto& [text, data] : entries) {
+        auto* item = new QStandardItem(text);
+        if (data.isValid())
+            item->setData(data, Qt::UserRole);
+        rows.append(item);
+    }
+    items->invisibleRootItem()->appendRows(rows);
+}
+
+// As QComboBox keeps them: worked out when first asked, the size hint again
+// on the first show, both on a change of font or style.
+QSize LongCombo::hintOf(QSize (QComboBox::*hintFunction)() const, QSize* cached) const
+{
+    if (!cached->isValid()) {
+        QStringList texts;
+        texts.reserve(count());
+        for (int k = 0; k < count(); ++k)
+            texts.append(itemText(k));
+        QComboBox probe;
+        probe.setFont(font());
+        probe.setIconSize(iconSize());
+        probe.setSizeAdjustPolicy(sizeAdjustPolicy());
+        probe.setMinimumContentsLength(minimumContentsLength());
+        probe.addItems(widestCandidates(texts, font()));
+        *cached = (probe.*hintFunction)();
+    }
+    return *cached;
+}
+
+QSize LongCombo::sizeHint() const { return hintOf(&QComboBox::sizeHint, &hint); }
+
+QSize LongCombo::minimumSizeHint() const { return hintOf(&QComboBox::minimumSizeHint, &minimumHint); }
+
+void LongCombo::showEvent(QShowEvent* event)
+{
+    if (!shownOnce) {
+        hint = QSize();
+        shownOnce = true;
+        updateGeometry();
+    }
+    QComboBox::showEvent(event);
+}
+
+void LongCombo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        hint = minimumHint = QSize();
+    QComboBox::changeEvent(event);
 }
 
 }  // namespace screenkit

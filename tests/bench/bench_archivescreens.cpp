@@ -347,7 +347,7 @@ std::vector<Screen> screens()
              return openList(screen, screen->findList, rows);
          }),
          3},
-        {"Find storage only",
+        {"FindPanel storage alone",
          [=](const testkit::DataTree& tree) { return brandFiles(tree) + twice(allModels(tree)); },
          withBrands([](_listBrand* brands, int* rows) {
              *rows = 0;
@@ -381,6 +381,16 @@ std::vector<Screen> screens()
              return openList(screen, screen->itemList, rows);
          },
          2},
+        {"ListInstallation storage alone", [=](const testkit::DataTree& tree) { return twice(installations(tree)); },
+         [](int* rows) {
+             _listInstallation* list = readListInstallation(nullptr);
+             *rows = 0;
+             for (_listInstallation* node = list; node; node = node->next, ++*rows)
+                 freeInstallation(readInstallationFromFile(node->fileName));
+             closeListInstallation(list);
+             return nullptr;
+         },
+         0},
         {"SelectCompany", [=](const testkit::DataTree& tree) { return companies(tree) + first(companies(tree)); },
          [](int* rows) {
              auto* screen = new SelectCompany(nullptr, SELECT_OPEN);
@@ -395,6 +405,16 @@ std::vector<Screen> screens()
              return openList(screen, screen->itemList, rows);
          },
          2},
+        {"ListCompany storage alone", [=](const testkit::DataTree& tree) { return twice(companies(tree)); },
+         [](int* rows) {
+             _listCompany* list = readListCompany(nullptr);
+             *rows = 0;
+             for (_listCompany* node = list; node; node = node->next, ++*rows)
+                 freeCompany(readCompanyFromFile(node->fileName));
+             closeListCompany(list);
+             return nullptr;
+         },
+         0},
         {"ReferencePanel", brandFiles,
          [](int* rows) {
              auto* screen = new ReferencePanel(nullptr);
