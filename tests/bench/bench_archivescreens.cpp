@@ -293,6 +293,37 @@ QWidget* openList(Screen* screen, QListWidget* list, int* rows)
     return screen;
 }
 
+template <class Chooser>
+QWidget* openChooser(int* rows)
+{
+    auto* screen = new Chooser(nullptr, SELECT_OPEN);
+    settle();
+    *rows = screen->combo->count();
+    return screen;
+}
+
+template <class List>
+QWidget* openRecordList(int* rows)
+{
+    auto* screen = new List(nullptr);
+    return openList(screen, screen->itemList, rows);
+}
+
+// What the record lists read, without a screen: the list, then each record.
+template <class Node, class Record>
+Opener readRecords(Node* (*readList)(QWidget*), Record* (*read)(const char*), Record* (*release)(Record*),
+                   int (*closeList)(Node*))
+{
+    return [=](int* rows) -> QWidget* {
+        Node* list = readList(nullptr);
+        *rows = 0;
+        for (Node* node = list; node; node = node->next, ++*rows)
+            release(read(node->fileName));
+        closeList(list);
+        return nullptr;
+    };
+}
+
 _listBrand* brandsRead = nullptr;
 
 std::vector<Screen> screens()
@@ -368,53 +399,17 @@ std::vector<Screen> screens()
         {"ListMeasures modules, add", panels, listMeasures(MEA_PANEL, SELECT_ADD), 2},
         {"ListMeasures strings, open", strings, listMeasures(MEA_STRING, SELECT_OPEN), 2},
         {"SelectInstallation", [=](const testkit::DataTree& tree) { return installations(tree) + first(installations(tree)); },
-         [](int* rows) {
-             auto* screen = new SelectInstallation(nullptr, SELECT_OPEN);
-             settle();
-             *rows = screen->combo->count();
-             return screen;
-         },
-         2},
+         openChooser<SelectInstallation>, 2},
         {"ListInstallation", [=](const testkit::DataTree& tree) { return twice(installations(tree)); },
-         [](int* rows) {
-             auto* screen = new ListInstallation(nullptr);
-             return openList(screen, screen->itemList, rows);
-         },
-         2},
+         openRecordList<ListInstallation>, 2},
         {"ListInstallation storage alone", [=](const testkit::DataTree& tree) { return twice(installations(tree)); },
-         [](int* rows) {
-             _listInstallation* list = readListInstallation(nullptr);
-             *rows = 0;
-             for (_listInstallation* node = list; node; node = node->next, ++*rows)
-                 freeInstallation(readInstallationFromFile(node->fileName));
-             closeListInstallation(list);
-             return nullptr;
-         },
-         0},
+         readRecords(readListInstallation, readInstallationFromFile, freeInstallation, closeListInstallation), 0},
         {"SelectCompany", [=](const testkit::DataTree& tree) { return companies(tree) + first(companies(tree)); },
-         [](int* rows) {
-             auto* screen = new SelectCompany(nullptr, SELECT_OPEN);
-             settle();
-             *rows = screen->combo->count();
-             return screen;
-         },
-         2},
+         openChooser<SelectCompany>, 2},
         {"ListCompany", [=](const testkit::DataTree& tree) { return twice(companies(tree)); },
-         [](int* rows) {
-             auto* screen = new ListCompany(nullptr);
-             return openList(screen, screen->itemList, rows);
-         },
-         2},
+         openRecordList<ListCompany>, 2},
         {"ListCompany storage alone", [=](const testkit::DataTree& tree) { return twice(companies(tree)); },
-         [](int* rows) {
-             _listCompany* list = readListCompany(nullptr);
-             *rows = 0;
-             for (_listCompany* node = list; node; node = node->next, ++*rows)
-                 freeCompany(readCompanyFromFile(node->fileName));
-             closeListCompany(list);
-             return nullptr;
-         },
-         0},
+         readRecords(readListCompany, readCompanyFromFile, freeCompany, closeListCompany), 0},
         {"ReferencePanel", brandFiles,
          [](int* rows) {
              auto* screen = new ReferencePanel(nullptr);
