@@ -6,7 +6,8 @@
 // end, close) of the files it must read, in the same round. Prints for each
 // screen its best and median of five on both roots, its growth from the fifth
 // to the whole, and its cost beyond its fixed cost of opening (whole less
-// fifth) against the raw read that difference adds.
+// fifth) against the raw read that difference adds; the verdict against the
+// bounds takes the best of five, the least disturbed by a busy machine.
 //   TMPDIR=/dev/shm bench_archivescreens [NAME]    (the writers sync every
 //   file; NAME: only the screens whose names begin with it)
 #include "archive/companyscreens.h"
@@ -464,25 +465,34 @@ int main(int argc, char** argv)
         brandsRead = nullptr;
     }
 
+    // Each figure from the best of the rounds, then from their median.
     bool within = true;
-    std::printf("%-30s %14s %16s %16s %16s %7s %14s\n", "screen (rows fifth/whole)", "", "fifth ms",
-                "whole ms", "ratio to raw", "growth", "beyond fixed");
-    std::printf("%-30s %14s %16s %16s %16s %7s %14s\n", "", "", "best median", "best median", "fifth whole", "",
-                "ratio bound");
+    std::printf("%-30s %9s | %-13s | %-13s | %-11s | %-11s | %-11s | bound\n", "screen", "rows", "fifth ms",
+                "whole ms", "fifth / raw", "whole / raw", "growth");
+    std::printf("%-30s %9s | %-13s | %-13s | %-11s | %-11s | %-11s | beyond fixed\n", "", "fifth/all",
+                "best median", "best median", "best median", "best median", "best median");
     for (const Screen& screen : list) {
         const Times& a = results[0][screen.name];
         const Times& b = results[1][screen.name];
-        const double growth = median(b.screen) / median(a.screen);
-        const double beyond = (median(b.screen) - median(a.screen)) / (median(b.raw) - median(a.raw));
-        const bool ok = screen.bound == 0 || (beyond <= screen.bound && growth <= 6);
+        double ratio[2][2], growth[2], beyond[2];
+        for (int m = 0; m < 2; ++m) {
+            auto of = [m](const std::vector<double>& v) { return m == 0 ? best(v) : median(v); };
+            ratio[0][m] = of(a.screen) / of(a.raw);
+            ratio[1][m] = of(b.screen) / of(b.raw);
+            growth[m] = of(b.screen) / of(a.screen);
+            beyond[m] = (of(b.screen) - of(a.screen)) / (of(b.raw) - of(a.raw));
+        }
+        const bool ok = screen.bound == 0 || (beyond[0] <= screen.bound && growth[0] <= 6);
         within = within && ok;
-        char rows[32];
+        char rows[32], verdict[64] = "";
         std::snprintf(rows, sizeof rows, "%d/%d", a.rows, b.rows);
-        std::printf("%-30s %14s %7.1f %8.1f %7.1f %8.1f %7.2f %8.2f %7.2f %6.2f %4s %s\n", screen.name, rows,
-                    best(a.screen), median(a.screen), best(b.screen), median(b.screen),
-                    median(a.screen) / median(a.raw), median(b.screen) / median(b.raw), growth, beyond,
-                    screen.bound == 0 ? "-" : screen.bound == 2 ? "2" : "3", screen.bound == 0 ? "" : ok ? "ok" : "OVER");
-        std::printf("%-30s %14s %7.1f %8.1f %7.1f %8.1f   (raw read)\n", "", "", best(a.raw), median(a.raw),
+        if (screen.bound > 0)
+            std::snprintf(verdict, sizeof verdict, "%.0f: %.2f %.2f %s", screen.bound, beyond[0], beyond[1],
+                          ok ? "ok" : "OVER");
+        std::printf("%-30s %9s | %6.1f %6.1f | %6.1f %6.1f | %5.2f %5.2f | %5.2f %5.2f | %5.2f %5.2f | %s\n",
+                    screen.name, rows, best(a.screen), median(a.screen), best(b.screen), median(b.screen),
+                    ratio[0][0], ratio[0][1], ratio[1][0], ratio[1][1], growth[0], growth[1], verdict);
+        std::printf("%-30s %9s | %6.1f %6.1f | %6.1f %6.1f |\n", "  raw read", "", best(a.raw), median(a.raw),
                     best(b.raw), median(b.raw));
     }
     return within ? 0 : 2;
