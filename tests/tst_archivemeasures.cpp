@@ -192,6 +192,8 @@ private slots:
         QScrollBar* bar = list.itemList->horizontalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->maximum(), screentest::measuredScrollRange(list.itemList));
+        bar->setValue(bar->maximum());
+        testkit::saveScreenshot(&list, "listmeasures-wide");
     }
 
     void emptyDirectory_data()
