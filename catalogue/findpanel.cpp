@@ -313,8 +313,6 @@ void FindPanel::findPanelInDB()
         closeListModelBrand(modelList);
         modelList = nullptr;
         modelCursor = nullptr;
-        findList->addItems(brandRows);
-        brandRows.clear();
         progress->setValue(++done);
         QCoreApplication::processEvents();
         // Rows added below a full list change nothing it shows: it is
@@ -341,7 +339,7 @@ void FindPanel::addPanelInFindList(_listBrand* brand, _listModel* model, _panelF
     QString row = panelText(brand->name).left(BrandCut) + QLatin1Char('\t') + panelText(model->name).left(ModelCut);
     for (float value : {feature->pmax, feature->vmpp, feature->impp, feature->voc, feature->isc})
         row += QLatin1Char('\t') + floatToString(value);
-    brandRows.append(row);
+    findList->addItem(row);
 }
 
 void FindPanel::resetParameters()

@@ -2,8 +2,6 @@
 #include "screenkit/screenkit.h"
 #include "storage/catalogue.h"
 
-#include <QStringList>
-
 class InfoBar;
 class QLabel;
 class QLineEdit;
@@ -59,6 +57,4 @@ private:
     bool* flagOf(int criterion);
     QLineEdit* edit(int criterion, int kind) const;
     void refreshFindButton();
-    // Rows found in the brand being read, shown at its end in one step.
-    QStringList brandRows;
 };

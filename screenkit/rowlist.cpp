@@ -10,6 +10,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -123,12 +124,12 @@ public:
     explicit UniformRows(QListWidget* list) : QStyledItemDelegate(list), list(list)
     {
         QAbstractItemModel* model = list->model();
+        // Rows added one by one are taken in together at the next layout.
         connect(model, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex&, int first, int last) { addRows(first, last); });
+                [this](const QModelIndex&, int first) { pendingFrom = std::min(pendingFrom, first); });
         connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { stale = true; });
         connect(model, &QAbstractItemModel::modelReset, this, [this] { stale = true; });
         connect(model, &QAbstractItemModel::dataChanged, this, [this] { stale = true; });
-        stale = true;
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -137,8 +138,15 @@ public:
         if (stale || option.font != widths.font()) {
             widths.reset(option.font);
             stale = false;
-            addRows(0, list->count() - 1);
+            pendingFrom = 0;
         }
+        if (pendingFrom < list->count()) {
+            QStringList texts;
+            for (int row = pendingFrom; row < list->count(); ++row)
+                texts.append(list->item(row)->text());
+            widths.add(texts);
+        }
+        pendingFrom = std::numeric_limits<int>::max();
         const QWidget* widget = option.widget;
         const int margin = (widget ? widget->style() : list->style())->pixelMetric(QStyle::PM_FocusFrameHMargin,
                                                                                  &option, widget) + 1;
@@ -147,19 +155,11 @@ public:
     }
 
 private:
-    void addRows(int first, int last) const
-    {
-        if (stale)
-            return;
-        QStringList texts;
-        for (int row = first; row <= last; ++row)
-            texts.append(list->item(row)->text());
-        widths.add(texts);
-    }
-
     QListWidget* list;
     mutable RowWidths widths;
     mutable bool stale = true;
+    // The first row not yet taken into the widest.
+    mutable int pendingFrom = 0;
 };
 
 }  // namespace
