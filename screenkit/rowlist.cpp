@@ -80,6 +80,9 @@ private:
                 known = metrics->horizontalAdvance(c);
             return known;
         }
+        // A character beyond the basic plane counts as the widest glyph.
+        if (c.isSurrogate())
+            return metrics->maxWidth();
         auto known = others.find(c.unicode());
         if (known == others.end())
             known = others.insert(c.unicode(), metrics->horizontalAdvance(c));

@@ -98,6 +98,8 @@ private slots:
              QStringLiteral("Beta\tWWWWWWWWWW\t1000.00\t99.99"), QStringLiteral("Xyz\tXY 250\t250.00\t31.00")}};
         QTest::newRow("letters beyond Latin-1")
             << QList<QStringList>{withRow(rows, 3, QStringLiteral("Ωμέγα Ηλιακή Ενέργεια Α.Ε. — πάρκο"))};
+        QTest::newRow("characters beyond the basic plane")
+            << QList<QStringList>{withRow(rows, 3, QStringLiteral("Impianto 𝐀𝐁𝐂𝐃𝐄𝐅𝐆𝐇𝐈𝐉𝐊𝐋𝐌𝐍𝐎𝐏 tetto"))};
         QTest::newRow("a wider row in a later batch")
             << QList<QStringList>{shortRows(4), {QStringLiteral("short")}, {wide()}, shortRows(3)};
         QTest::newRow("empty rows") << QList<QStringList>{{QString(), QString()}};
