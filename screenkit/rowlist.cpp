@@ -186,7 +186,13 @@ void addSortedRows(QListWidget* list, QStringList rows)
     list->addItems(rows);
 }
 
-LongCombo::LongCombo(QWidget* parent) : QComboBox(parent) {}
+LongCombo::LongCombo(QWidget* parent) : QComboBox(parent)
+{
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model(), changed, this, [this] { probe.reset(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { probe.reset(); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { probe.reset(); });
+}
 
 void LongCombo::addEntries(const std::vector<std::pair<QString, QVariant>>& entries)
 {
@@ -211,19 +217,21 @@ void LongCombo::addEntries(const std::vector<std::pair<QString, QVariant>>& entr
 // on the first show, both on a change of font or style.
 QSize LongCombo::hintOf(QSize (QComboBox::*hintFunction)() const, QSize* cached) const
 {
-    if (!cached->isValid()) {
+    if (cached->isValid())
+        return *cached;
+    if (!probe || probe->font() != font()) {
         QStringList texts;
         texts.reserve(count());
         for (int k = 0; k < count(); ++k)
             texts.append(itemText(k));
-        QComboBox probe;
-        probe.setFont(font());
-        probe.setIconSize(iconSize());
-        probe.setSizeAdjustPolicy(sizeAdjustPolicy());
-        probe.setMinimumContentsLength(minimumContentsLength());
-        probe.addItems(widestCandidates(texts, font()));
-        *cached = (probe.*hintFunction)();
+        probe = std::make_unique<QComboBox>();
+        probe->setFont(font());
+        probe->addItems(widestCandidates(texts, font()));
     }
+    probe->setIconSize(iconSize());
+    probe->setSizeAdjustPolicy(sizeAdjustPolicy());
+    probe->setMinimumContentsLength(minimumContentsLength());
+    *cached = (probe.get()->*hintFunction)();
     return *cached;
 }
 

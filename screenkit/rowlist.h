@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,8 @@ private:
 
     mutable QSize hint;
     mutable QSize minimumHint;
+    // A combo of the widest entries alone, made again when the entries change.
+    mutable std::unique_ptr<QComboBox> probe;
     bool shownOnce = false;
 };
 
