@@ -4,6 +4,7 @@
 #include "archive/viewmeasures.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
+#include "screenkit/rowlist.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -24,6 +25,7 @@ ListMeasures::ListMeasures(QWidget* parent, _meaType kind, _selectType mode)
     infoBar->setTitle(measureKind == MEA_STRING ? tr("Lista Misure Stringhe") : tr("Lista Misure Moduli"));
     itemList = new QListWidget(this);
     itemList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    screenkit::useUniformRows(itemList);
 
     QPushButton* action = nullptr;
     switch (selectMode) {
@@ -69,10 +71,10 @@ void ListMeasures::addMeasureItemInList(_listMeasures* node) { itemList->addItem
 void ListMeasures::addMeasuresInList()
 {
     itemList->clear();
-    itemList->setSortingEnabled(true);
+    QStringList rows;
     for (measureNode = measures; measureNode; measureNode = measureNode->next)
-        addMeasureItemInList(measureNode);
-    itemList->setSortingEnabled(false);
+        rows.append(createStrForList(measureNode));
+    screenkit::addSortedRows(itemList, rows);
     itemList->insertItem(0, headerListMeasures());
 }
 

@@ -3,6 +3,7 @@
 #include "archive/archivekit.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
+#include "screenkit/rowlist.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ RecordChooser::RecordChooser(QWidget* parent, const QString& objectName, const Q
     setObjectName(objectName);
     infoBar = new InfoBar(this);
     infoBar->setTitle(title);
-    combo = new QComboBox(this);
+    combo = new screenkit::LongCombo(this);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     detailList = new QListWidget(this);
     detailList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -57,8 +58,11 @@ void RecordChooser::fillCombo(std::vector<std::pair<QString, void*>> entries)
     combo->clear();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<QString, QVariant>> items;
+    items.reserve(entries.size());
     for (const auto& [label, record] : entries)
-        combo->addItem(label, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+        items.emplace_back(label, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+    combo->addEntries(items);
     if (!entries.empty())
         combo->setCurrentIndex(0);
 }
@@ -89,6 +93,7 @@ RecordList::RecordList(QWidget* parent, const QString& objectName, const QString
     infoBar->setTitle(title);
     itemList = new QListWidget(this);
     itemList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    screenkit::useUniformRows(itemList);
     openButton = archive::newIconButton(this, tr("Apri"), ":/icon/view-doc.png");
     exitButton = archive::newExitButton(this, tr("Exit"));
     archive::layoutListScreen(this, infoBar, itemList, openButton, exitButton);
@@ -106,12 +111,12 @@ void fillSortedRows(QListWidget* list, QMap<QString, QString>* fileMap,
 {
     fileMap->clear();
     list->clear();
-    list->setSortingEnabled(true);
+    QStringList texts;
     for (const auto& [text, file] : rows) {
         fileMap->insert(text, file);
-        list->addItem(text);
+        texts.append(text);
     }
-    list->setSortingEnabled(false);
+    screenkit::addSortedRows(list, texts);
 }
 
 void RecordList::fillRows(const std::vector<std::pair<QString, QString>>& rows, bool anyRecord,

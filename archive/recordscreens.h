@@ -1,4 +1,5 @@
 #pragma once
+#include "screenkit/rowlist.h"
 #include "screenkit/screenkit.h"
 
 #include <QMap>
@@ -7,7 +8,6 @@
 #include <vector>
 
 class InfoBar;
-class QComboBox;
 class QListWidget;
 class QPushButton;
 
@@ -20,7 +20,7 @@ public:
     ~RecordChooser() override;
 
     InfoBar* infoBar;
-    QComboBox* combo;
+    screenkit::LongCombo* combo;
     QListWidget* detailList;
     QPushButton* actionButton = nullptr;
     QPushButton* exitButton;

@@ -4,6 +4,7 @@
 #include "embkeyboard/embkeyboard.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
+#include "screenkit/rowlist.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -136,6 +137,7 @@ FindPanel::FindPanel(QWidget* parent, _listBrand* brandList)
     grid->setColumnStretch(3, 8);
 
     findList = new QListWidget(this);
+    screenkit::useUniformRows(findList);
     countLabel = new QLabel(this);
     findButton = newScreenButton(this, tr("Cerca"), ":/icon/find-panel.png");
     findButton->setEnabled(false);
@@ -313,7 +315,13 @@ void FindPanel::findPanelInDB()
         modelCursor = nullptr;
         progress->setValue(++done);
         QCoreApplication::processEvents();
+        // Rows added below a full list change nothing it shows: it is
+        // painted again when the walk ends.
+        QWidget* view = findList->viewport();
+        if (view->updatesEnabled() && findList->indexAt(QPoint(0, view->height() - 1)).isValid())
+            view->setUpdatesEnabled(false);
     }
+    findList->viewport()->setUpdatesEnabled(true);
     brandCursor = brandList;
     countLabel->setText(QString::number(found));
     if (found == 0)

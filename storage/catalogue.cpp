@@ -385,10 +385,11 @@ int getPanelFeature(const char* brandDir, const char* modelFile, _panelFeature* 
     if (!f)
         return 0;
     *f = _panelFeature{};
-    WorkDir work;
-    if (!enterBrand(work, brandDir) || !isBareName(modelFile))
+    // Opened by its path: a search reads every model, each in a few calls.
+    if (!isBareName(brandDir) || !isBareName(modelFile))
         return 0;
-    FILE* file = std::fopen(modelFile, "r");
+    const std::string path = platform::rootedPath(std::string(DIR_PANEL)) + '/' + brandDir + '/' + modelFile;
+    FILE* file = std::fopen(path.c_str(), "r");
     if (!file)
         return 0;
     int recognised = 0;

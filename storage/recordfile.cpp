@@ -1,5 +1,6 @@
 #include "storage/recordfile.h"
 
+#include "platform/paths.h"
 #include "storage/dirdata.h"
 
 #include <cstdio>
@@ -109,10 +110,10 @@ FILE* openRecordFile(const char* fileName)
 bool readRecordFile(const char* dir, const char* fileName,
                     const std::function<void(const char* tag, const char* value)>& onValue)
 {
-    WorkDir work;
-    if (!work.enter(dir))
-        return false;
-    FILE* file = openRecordFile(fileName);
+    // Opened by its path: a list reads many, each in a few calls.
+    FILE* file = dir && isBareName(fileName)
+                     ? std::fopen((platform::rootedPath(std::string(dir)) + '/' + fileName).c_str(), "r")
+                     : nullptr;
     if (!file)
         return false;
     readTagValues(file, onValue);

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTranslator>
 #include <cmath>
 #include <cstring>
@@ -174,6 +175,25 @@ private slots:
         QVERIFY(list.graphButton->isEnabled());
         QTRY_COMPARE(list.size(), QSize(480, 272));
         testkit::saveScreenshot(&list, "listmeasures");
+    }
+
+    // The widest row anywhere in the order sets how far the list scrolls.
+    void wideRowScrollsIntoView()
+    {
+        testkit::DataTree tree;
+        saveMeasure(tree, "2011/04/03", "09:05:07", "c");
+        saveMeasure(tree, "2011/01/01", "08:00:00",
+                    "Modulo sostituito dopo la grandinata, verificare il fissaggio della cornice");
+        saveMeasure(tree, "2010/12/01", "17:00:00", "a");
+        ListMeasures list(nullptr, MEA_PANEL, SELECT_OPEN);
+        QTRY_COMPARE(list.size(), QSize(480, 272));
+        QCOMPARE(rows(&list).at(2).left(19), QStringLiteral("2011/01/01 08:00:00"));
+        list.itemList->doItemsLayout();
+        QScrollBar* bar = list.itemList->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->maximum(), screentest::measuredScrollRange(list.itemList));
+        bar->setValue(bar->maximum());
+        testkit::saveScreenshot(&list, "listmeasures-wide");
     }
 
     void emptyDirectory_data()

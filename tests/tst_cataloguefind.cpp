@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QPushButton>
 #include <memory>
 
@@ -281,6 +282,48 @@ private slots:
         QCOMPARE(foundModels(&screen), expected);
         QCOMPARE(screen.countLabel->text(), QString::number(expected.size()));
         QCOMPARE(listTexts(screen.findList).last() == NoResult, expected.isEmpty());
+    }
+
+    // Brands whose rows go on below a full list: the list is painted and
+    // scrolls as far as its widest row once the walk ends, however it ends.
+    void longResultList_data()
+    {
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<int>("brandsDone");
+        QTest::newRow("whole walk") << -1 << 7;
+        QTest::newRow("cancelled after five brands") << 5 << 5;
+    }
+    void longResultList()
+    {
+        QFETCH(int, cancelAt);
+        QFETCH(int, brandsDone);
+        for (int b = 0; b < 4; ++b) {
+            const QString dir = QStringLiteral("many%1").arg(b);
+            QVERIFY(writeBrand(*root, dir, "Many " + QByteArray::number(b)));
+            for (int m = 0; m < 8; ++m)
+                QVERIFY(writeModel(*root, dir, QStringLiteral("m%1").arg(m),
+                                   modelText("M" + QByteArray::number(m), 100 + m, 30, 3.3f, 36, 3.5f, 1, -0.35f)));
+        }
+        fixture->readBrands();
+        FindPanel screen(nullptr, fixture->brands);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        enter(screen.pmaxMinEdit, "1");
+        search(&screen, cancelAt);
+        int rows = 1;
+        int done = 0;
+        for (_listBrand* brand = fixture->brands; brand && done < brandsDone; brand = brand->next, ++done) {
+            _listModel* models = readListModelPanel(brand->dirName);
+            for (_listModel* model = models; model; model = model->next)
+                ++rows;
+            closeListModelBrand(models);
+        }
+        QVERIFY(rows > 5);
+        QCOMPARE(screen.findList->count(), rows);
+        QCOMPARE(listTexts(screen.findList).first(), Header);
+        QVERIFY(screen.findList->viewport()->updatesEnabled());
+        screen.findList->doItemsLayout();
+        QVERIFY(screen.findList->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(screen.findList->horizontalScrollBar()->maximum(), measuredScrollRange(screen.findList));
     }
 
     void emptyCatalogue()

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -463,6 +465,18 @@ QStringList cutMenuTexts(QMenu* menu)
             cut << action->text();
     }
     return cut;
+}
+
+int measuredScrollRange(QListWidget* list)
+{
+    QListWidget plain;
+    plain.setFont(list->font());
+    plain.setFixedSize(list->size());
+    for (int row = 0; row < list->count(); ++row)
+        plain.addItem(list->item(row)->text());
+    plain.show();
+    plain.doItemsLayout();
+    return plain.horizontalScrollBar()->maximum();
 }
 
 }  // namespace screentest

@@ -10,6 +10,7 @@
 class EmbKeyboard;
 class QAbstractButton;
 class QKeyPushButton;
+class QListWidget;
 class QMenu;
 
 // Driving screens as a person does, on the offscreen platform: front-panel
@@ -126,6 +127,9 @@ std::shared_ptr<KeyboardSeen> answerNextKeyboard(const QString& text, bool accep
 
 // --- What a screen shows: the texts of its visible labels and buttons, in
 // the order they were made.
+// The horizontal scroll range list would have with each of its rows
+// measured: a plain list of its size, font and rows.
+int measuredScrollRange(QListWidget* list);
 QStringList labelTexts(QWidget* screen);
 QStringList buttonTexts(QWidget* screen);
 
