@@ -134,6 +134,25 @@ private slots:
         QCOMPARE(existFile("../datapanel/file"), 0);
     }
 
+    // Files past 2 GiB (sparse here) are files, seen directly and through a
+    // link, and are removed like any other.
+    void filesPastTwoGiB()
+    {
+        testkit::FreshRoot root;
+        QVERIFY(QDir().mkpath(root.path("/meridodata/datapanel")));
+        QFile big(root.path("/meridodata/datapanel/big"));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(3) << 30));
+        big.close();
+        QVERIFY(symlink("big", root.path("/meridodata/datapanel/link").toLocal8Bit()) == 0);
+        QCOMPARE(::countFileDir("/meridodata/datapanel", COUNT_FILES), 2);
+        WorkDir work;
+        QVERIFY(work.enter("/meridodata/datapanel"));
+        QCOMPARE(existFile("big"), -1);
+        QCOMPARE(existFile("link"), -1);
+        QCOMPARE(::myUnlink("/meridodata/datapanel/big"), 0);
+        QVERIFY(!QFileInfo::exists(root.path("/meridodata/datapanel/big")));
+    }
+
     void myUnlink()
     {
         testkit::FreshRoot root;

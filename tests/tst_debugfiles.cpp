@@ -6,6 +6,7 @@
 #include "tests/kit/faultkit.h"
 #include "tests/kit/testkit.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,15 +20,9 @@ namespace {
 
 using Writer = std::function<int(char* date, char* time, char* comment)>;
 
-std::time_t utc(int year, int month, int day, int hour, int minute)
+qint64 utc(int year, int month, int day, int hour, int minute)
 {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    return timegm(&t);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch();
 }
 
 // A small record: every count tells its column and row, some negative.
@@ -163,11 +158,12 @@ private slots:
         QTest::addColumn<QString>("before");  // "none", "dir", "file"
         QTest::addColumn<qint64>("now");
         QTest::addColumn<QString>("renamedTo");
-        QTest::newRow("nothing there") << "none" << qint64(utc(2011, 3, 3, 14, 5)) << "";
-        QTest::newRow("a directory") << "dir" << qint64(utc(2011, 3, 3, 14, 5)) << "";
-        QTest::newRow("a file in the way") << "file" << qint64(utc(2011, 3, 3, 14, 5)) << "datadebug.20110303-1505";
-        QTest::newRow("a file at 23:30") << "file" << qint64(utc(2011, 3, 3, 23, 30)) << "datadebug.20110303-2430";
-        QTest::newRow("a file on new year's eve") << "file" << qint64(utc(2010, 12, 31, 23, 59)) << "datadebug.20101231-2459";
+        QTest::newRow("nothing there") << "none" << utc(2011, 3, 3, 14, 5) << "";
+        QTest::newRow("a directory") << "dir" << utc(2011, 3, 3, 14, 5) << "";
+        QTest::newRow("a file in the way") << "file" << utc(2011, 3, 3, 14, 5) << "datadebug.20110303-1505";
+        QTest::newRow("a file at 23:30") << "file" << utc(2011, 3, 3, 23, 30) << "datadebug.20110303-2430";
+        QTest::newRow("a file on new year's eve") << "file" << utc(2010, 12, 31, 23, 59) << "datadebug.20101231-2459";
+        QTest::newRow("a file after 2038") << "file" << utc(2040, 2, 29, 10, 30) << "datadebug.20400229-1130";
     }
     void debugDirectory()
     {

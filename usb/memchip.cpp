@@ -240,7 +240,7 @@ int mem_cMemRow::insertData(unsigned int wordAddress, const char* text)
     if (wordAddress < address || wordAddress >= address + covered)
         return 0;
     char digits[5] = {};
-    std::strncpy(digits, text, 4);
+    std::memcpy(digits, text, strnlen(text, 4));
     data[wordAddress - address] = static_cast<uint16_t>(std::strtoul(digits, nullptr, 16));
     empty = false;
     return 1;
