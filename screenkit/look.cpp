@@ -53,8 +53,11 @@ public:
     }
 };
 
-// Drawn over the control that has the focus, inside its edges.
+// Drawn over the control that has the focus, inside its edges. A class of
+// its own, so that a style sheet without selector on the control (the
+// keyboard's keys) never paints its background over the control's label.
 class FocusRing : public QWidget {
+    Q_OBJECT
 public:
     explicit FocusRing(QWidget* target) : QWidget(target)
     {
@@ -131,3 +134,5 @@ void setupApplicationLook(QApplication& app)
     // black: the framebuffer's own background (and Xephyr's -br in scripts/run).
     QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
 }
+
+#include "look.moc"

@@ -3,6 +3,7 @@
 // boxes, and front-panel keys on a stack of screens.
 #include "embkeyboard/embkeyboard.h"
 #include "embkeyboard/gpiokeyboard.h"
+#include "embkeyboard/qkeypushbutton.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "screenkit/screenkit.h"
@@ -23,6 +24,8 @@
 #include <functional>
 
 using MakeControl = std::function<QWidget*()>;
+// The band along a control's edges that the focus ring covers.
+constexpr int RingMargin = 4;
 Q_DECLARE_METATYPE(MakeControl)
 
 namespace {
@@ -480,6 +483,12 @@ private slots:
             t->setItem(0, 0, new QTableWidgetItem("Modulo"));
             return t;
         });
+        // A style sheet without selector, as on the keyboard's keys.
+        QTest::newRow("styled button") << Make([] {
+            auto* b = new QPushButton("A");
+            b->setStyleSheet(QKeyPushButton::NormalStyle);
+            return b;
+        });
     }
     void focusIsVisible()
     {
@@ -498,6 +507,11 @@ private slots:
         QTRY_VERIFY(control->hasFocus());
         const QImage with = control->grab().toImage();
         QVERIFY(with != without);
+        // The ring leaves the control's own text and picture (a slider has
+        // no text).
+        if (!qobject_cast<QSlider*>(control))
+            QVERIFY2(screentest::labelKept(without, with, RingMargin) > 0.9,
+                     qPrintable(QString::number(screentest::labelKept(without, with, RingMargin))));
         // Back without the focus, it looks as before.
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());

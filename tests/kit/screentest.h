@@ -135,6 +135,12 @@ QStringList menuTexts(QMenu* menu);
 // must be the same in both.
 QStringList cutMenuTexts(QMenu* menu);
 
+// The share (0..1) of the label's pixels of a control drawn without the
+// focus (every pixel inside margin that stands out from the most common
+// colour) that look the same with the focus: a focus mark drawn over the
+// label makes it drop.
+double labelKept(const QImage& without, const QImage& with, int margin);
+
 }  // namespace screentest
 
 namespace screentest {
