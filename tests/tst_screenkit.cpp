@@ -160,12 +160,13 @@ private slots:
         QCOMPARE(keyboard->text, text);
         QCOMPARE(keyboard->keypad, keypad);
         QCOMPARE(field(screen, which)->text(), text);
-        QVERIFY(!field(screen, which)->hasFocus());
+        // The keyboard gives the focus to the field it was opened from.
+        QTRY_COMPARE(screen.focusWidget(), field(screen, which));
         QVERIFY(!box->shown);
         QCOMPARE(screen.record, QString());
     }
 
-    // The line edits are in the tab chain, but a touch never focuses them.
+    // The line edits are in the tab chain, never in the touch's.
     void entryFieldsAreReachedByTabOnly()
     {
         FormScreen screen;
