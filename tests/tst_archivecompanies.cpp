@@ -228,6 +228,44 @@ private slots:
         }
     }
 
+    // Tab from the front panel goes through the form in the layout's order,
+    // on both forms.
+    void tabOrder_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("entry") << false;
+        QTest::newRow("edit") << true;
+    }
+    void tabOrder()
+    {
+        QFETCH(bool, editing);
+        testkit::DataTree tree;
+        QVERIFY(tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncity = Alba\n"));
+        Company record("rossi");
+        _listCompany node{};
+        node.fileName = const_cast<char*>("rossi");
+        std::unique_ptr<CompanyForm> form;
+        if (editing)
+            form = std::make_unique<EditCompany>(nullptr, &node, record.record);
+        else
+            form = std::make_unique<InsertCompany>(nullptr);
+        CompanyForm* f = form.get();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        const std::vector<QWidget*> order = {
+            f->surnEdit,  f->nameEdit,          f->ninEdit,   f->codeEdit,     f->cityEdit,   f->provEdit,
+            f->streetEdit, f->zipEdit,          f->phoneEdit, f->emailEdit,    f->installationCombo,
+            f->addButton, f->removeButton,      f->saveButton, f->resetButton, f->exitButton};
+        for (QWidget* w : order)
+            w->setEnabled(true);
+        f->surnEdit->setFocus();
+        QTRY_VERIFY(f->surnEdit->hasFocus());
+        for (std::size_t k = 1; k <= order.size(); ++k) {
+            QVERIFY(pressKey(Qt::Key_Tab, f));
+            QTRY_VERIFY2(order[k % order.size()]->hasFocus(), qPrintable(QString::number(k)));
+        }
+    }
+
     void entrySaveEnabling()
     {
         testkit::DataTree tree;
