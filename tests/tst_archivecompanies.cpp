@@ -493,6 +493,41 @@ private slots:
         QCOMPARE(viewed, QStringLiteral("m1"));
     }
 
+    // In every language each archive screen is titled with the words of the
+    // main-window button that opens it.
+    void archiveTitlesMatchTheirButtons_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language : {LANG_IT, LANG_EN, LANG_DE, LANG_FR, LANG_ES})
+            QTest::newRow(qPrintable(QString::number(language))) << language;
+    }
+    void archiveTitlesMatchTheirButtons()
+    {
+        QFETCH(int, language);
+        testkit::DataTree tree;
+        QTranslator translator;
+        QVERIFY(loadTranslation(&translator, getFileTraslator(language)));
+        qApp->installTranslator(&translator);
+        {
+            Orbel window(nullptr);
+            for (QPushButton* button : {window.archivePanelButton, window.archiveMeasuresButton,
+                                        window.archiveInstallationButton, window.archiveCompanyButton}) {
+                QString title;
+                auto watch = whenModal(
+                    [&window](QWidget* w) { return w != &window && w->findChild<InfoBar*>(); },
+                    [&](QWidget* w) {
+                        title = w->findChild<InfoBar*>()->titleLabel->text();
+                        testkit::saveScreenshot(w, QStringLiteral("%1-%2").arg(w->objectName()).arg(language));
+                        static_cast<QDialog*>(w)->reject();
+                    });
+                button->click();
+                QVERIFY(*watch);
+                QCOMPARE(title, button->text().replace('\n', ' '));
+            }
+        }
+        qApp->removeTranslator(&translator);
+    }
+
     // The whole archive from the main menu with the front-panel keys only:
     // every menu, each of its screens, and back.
     void walkWithKeys()
