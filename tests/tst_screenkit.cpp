@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -517,6 +519,50 @@ private slots:
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(control->grab().toImage(), without);
+    }
+
+    // Combo boxes and submenu entries show an arrow a user sees on the
+    // panel: more than a few pixels of ink at the arrow's place.
+    void choosersShowTheirArrow()
+    {
+        constexpr int LeastArrowPixels = 20;
+        auto inkIn = [](const QImage& image, const QRect& rect, const QColor& ink) {
+            int count = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    count += qGray(image.pixel(x, y)) < (qGray(ink.rgb()) + 255) / 2;
+            return count;
+        };
+        QDialog screen(nullptr, platform::PopupFlags);
+        auto* layout = new QVBoxLayout(&screen);
+        auto* combo = new QComboBox;
+        combo->addItems({"Italiano", "English"});
+        layout->addWidget(combo);
+        open(screen);
+        testkit::saveScreenshot(&screen, "combo-arrow");
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        QVERIFY2(inkIn(combo->grab().toImage(), arrow & combo->rect(), combo->palette().color(QPalette::ButtonText)) >=
+                     LeastArrowPixels,
+                 qPrintable(QStringLiteral("combo %1,%2 %3x%4").arg(arrow.x()).arg(arrow.y()).arg(arrow.width()).arg(arrow.height())));
+
+        QMenu menu;
+        menu.addAction("Modulo");
+        QMenu* sub = menu.addMenu("Stringa");
+        sub->addAction("Vuoto");
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QRect entry = menu.actionGeometry(sub->menuAction());
+        const QRect arrowEnd(entry.right() - entry.height(), entry.top(), entry.height(), entry.height());
+        const QImage drawn = menu.grab().toImage();
+        testkit::saveScreenshot(&menu, "submenu-arrow");
+        QVERIFY2(inkIn(drawn, arrowEnd, menu.palette().color(QPalette::WindowText)) >= LeastArrowPixels, "submenu");
+        const QRect plain = menu.actionGeometry(menu.actions().first());
+        QCOMPARE(inkIn(drawn, plain.translated(0, 0).adjusted(plain.width() - plain.height(), 0, 0, 0),
+                       menu.palette().color(QPalette::WindowText)),
+                 0);
     }
 
     void longEscapeClosesTheStack()
