@@ -12,7 +12,9 @@
 #include "tests/kit/serialkit.h"
 #include "tests/kit/testkit.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -274,6 +276,35 @@ private slots:
         for (int line = 0; line < 6; ++line)
             QCOMPARE(keyLevel(line), 1);
         QCOMPARE(isPowerSupply(), 1);
+    }
+
+    // A picture of a virtual display, taken without a runtime directory
+    // set, with no word on the console.
+    void screenshotSaysNothing()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty())
+            QSKIP("no Xvfb here");
+        QProcess display;
+        display.start(xvfb, {"-displayfd", "1", "-screen", "0", "480x272x24", "-nolisten", "tcp"});
+        QVERIFY(display.waitForStarted(10000));
+        QByteArray number;
+        QTRY_VERIFY_WITH_TIMEOUT((number += display.readAllStandardOutput()).endsWith('\n'), 30000);
+        QProcess shot;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+        shot.setProcessEnvironment(environment);
+        const QString file = QString::fromStdString(root->dir()) + "/screen.png";
+        shot.start(testkit::SimServer::program(), {"screenshot", file});
+        const bool finished = shot.waitForFinished(60000);
+        display.terminate();
+        display.waitForFinished(10000);
+        QVERIFY(finished);
+        QCOMPARE(shot.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(shot.readAllStandardError()), QString());
+        QCOMPARE(QImage(file).size(), QSize(480, 272));
     }
 
     void withoutServerSaysSo()
