@@ -34,7 +34,7 @@ const char* const Usage =
     "       merido-sim show ROOT\n"
     "       merido-sim screenshot FILE.png\n"
     "       merido-sim set ROOT irradiance W/M2 | cell C | ambient C | probe C | heatsink C | battery V\n"
-    "       merido-sim set ROOT remote on|off | mains on|off\n"
+    "       merido-sim set ROOT modules N | remote on|off | mains on|off\n"
     "       merido-sim set ROOT key escape|up|backtab|return|down|tab down|up|press\n"
     "       merido-sim set ROOT fault none|silence|noecho|nonumber|oversize|status CODE|fewrows ROWS "
     "[for TIMES]\n";

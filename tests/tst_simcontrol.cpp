@@ -172,6 +172,31 @@ private slots:
         QCOMPARE(counts, model.currentCounts(sim::PvCurve(sim::PvModule(), sun).isc()));
     }
 
+    // A string of N modules sweeps N modules' voltage at one module's
+    // current, and show tells the count.
+    void boardSweepsTheSetString()
+    {
+        QVERIFY(show().contains("\nmodules 1\n"));
+        setOrFail("modules 10");
+        QVERIFY(show().contains("\nmodules 10\n"));
+        sim::PvConditions sun;
+        sun.irradiance = 850.0;
+        sun.cellTemp = 45.0;
+        sun.modules = 10;
+        const sim::PvCurve string(sim::PvModule(), sun);
+        sun.modules = 1;
+        const sim::PvCurve module(sim::PvModule(), sun);
+        QVERIFY(std::fabs(string.voc() - 10 * module.voc()) < 0.01 * module.voc());
+        sim::PowerBoard model;
+        testkit::ScopedTimeScale pace(testkit::ServedBoardTimeScale);
+        PowerDevice device;
+        int counts = 0;
+        QCOMPARE(device.acquireVoc(1, &counts), int(PD_OK));
+        QCOMPARE(counts, model.voltageCounts(string.voc()));
+        QCOMPARE(device.acquireIsc(1, &counts), int(PD_OK));
+        QCOMPARE(counts, model.currentCounts(module.isc()));
+    }
+
     void boardFaults_data()
     {
         QTest::addColumn<QString>("command");
@@ -260,7 +285,8 @@ private slots:
               "battery -1", "cell 20C", "humidity 50", "remote maybe", "remote", "fault", "fault smoke",
               "fault status", "fault status four", "fault status 0", "fault silence 3", "fault silence for",
               "fault silence for 0", "fault status 4 for 2 more", "key enter press", "key return hold",
-              "key return", "mains", "mains half"})
+              "key return", "mains", "mains half", "modules", "modules 0", "modules 31", "modules 2.5",
+              "modules ten", "modules 2 3"})
             QTest::newRow(command) << command;
     }
     void badCommandsChangeNothing()
