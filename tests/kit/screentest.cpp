@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QStyleOptionMenuItem>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -225,6 +226,10 @@ void fillSeen(BoxSeen* fill, QMessageBox* box)
     fill->buttons = box->standardButtons();
     fill->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
     fill->flags = box->windowFlags();
+    fill->active = QApplication::activeModalWidget() == box;
+    if (QWidget* screen = box->parentWidget())
+        for (QProgressDialog* progress : screen->findChildren<QProgressDialog*>())
+            fill->overProgress = fill->overProgress || progress->isVisible();
 }
 
 }  // namespace

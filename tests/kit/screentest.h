@@ -84,6 +84,10 @@ struct BoxSeen {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     Qt::WindowFlags flags;
+    // The box was the window on top, and a progress dialog of its screen
+    // stood beneath it.
+    bool active = false;
+    bool overProgress = false;
 };
 // Answers the next message box with a touch on button (a box without that
 // button is closed with the result -1); the result fills in when it opens.
