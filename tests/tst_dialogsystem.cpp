@@ -307,6 +307,7 @@ private slots:
         QTRY_COMPARE(s->focusWidget(), controls.at(control));
         QApplication::setActiveWindow(s);
         QTRY_VERIFY(controls.at(control)->hasFocus());
+        testkit::saveScreenshot(s, "settings-after-entry-" + QString(QTest::currentDataTag()).replace(' ', '-'));
         if (!next.isEmpty()) {
             QVERIFY(screentest::pressKey(Qt::Key_Down, s));
             QTRY_VERIFY(controls.at(next)->hasFocus());

@@ -343,6 +343,7 @@ private slots:
             QVERIFY2(kept > 0.9, qPrintable(label + ": " + QString::number(kept)));
         }
         QCOMPARE(keyboard.lineEdit->text(), QString("AQZM"));
+        testkit::saveScreenshot(&keyboard, "keyboard-focused-key");
         const double escKept = screentest::labelKept(keyboard.escKey->grab().toImage(), escFocused, 4);
         QVERIFY2(escKept > 0.9, qPrintable(QString::number(escKept)));
     }
