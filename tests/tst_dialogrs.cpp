@@ -385,7 +385,7 @@ private slots:
             QCOMPARE(dialog->fase, FASE_2);
         }
         phaseAt(dialog.get(), 600.0f);
-        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.texts(), QStringList{text});
         QVERIFY(dialog->rsMeasured && dialog->rs > 0.1f);
     }
 
