@@ -382,6 +382,7 @@ private slots:
         board->setModule(sim::PvModule());
         if (phase == 1) {
             phaseAt(dialog.get(), 900.0f);
+            QCOMPARE(boxes.texts(), QStringList{text});
             QCOMPARE(dialog->fase, FASE_2);
         }
         phaseAt(dialog.get(), 600.0f);
