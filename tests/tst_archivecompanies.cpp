@@ -510,6 +510,7 @@ private slots:
         qApp->installTranslator(&translator);
         {
             Orbel window(nullptr);
+            testkit::saveScreenshot(&window, QStringLiteral("orbel-%1").arg(language));
             for (QPushButton* button : {window.archivePanelButton, window.archiveMeasuresButton,
                                         window.archiveInstallationButton, window.archiveCompanyButton}) {
                 QString title;
