@@ -328,8 +328,9 @@ private slots:
         display.terminate();
         display.waitForFinished(10000);
         QVERIFY(finished);
-        QCOMPARE(shot.exitCode(), 0);
-        QCOMPARE(QString::fromLocal8Bit(shot.readAllStandardError()), QString());
+        const QString said = QString::fromLocal8Bit(shot.readAllStandardError());
+        QVERIFY2(shot.exitStatus() == QProcess::NormalExit && shot.exitCode() == 0, qPrintable(said.left(3000)));
+        QCOMPARE(said, QString());
         QCOMPARE(QImage(file).size(), QSize(480, 272));
     }
 
