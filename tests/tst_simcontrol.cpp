@@ -321,6 +321,12 @@ private slots:
         environment.remove("XDG_RUNTIME_DIR");
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+        // The X keyboard library copies key names by their length with
+        // strndup, which the sanitizer's strict string checks take for an
+        // overflow.
+        if (environment.contains("ASAN_OPTIONS"))
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS")
+                                                   .replace("strict_string_checks=1", "strict_string_checks=0"));
         shot.setProcessEnvironment(environment);
         const QString file = QString::fromStdString(root->dir()) + "/screen.png";
         shot.start(testkit::SimServer::program(), {"screenshot", file});
