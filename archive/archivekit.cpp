@@ -122,4 +122,10 @@ QString captionText(const QString& caption, const char* value)
     return caption + QLatin1String(" : ") + fieldText(value);
 }
 
+QString powerCaptionText(const QString& caption, const char* npowe)
+{
+    const QString power = fieldText(npowe);
+    return caption + QLatin1String(" : ") + (power.isEmpty() ? power : power + QLatin1String(" kW"));
+}
+
 }  // namespace archive

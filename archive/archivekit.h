@@ -40,5 +40,8 @@ QString installationRowText(const _installation* installation);
 QString companyRowText(const _company* company);
 // Caption, " : ", value.
 QString captionText(const QString& caption, const char* value);
+// The same for the nominal power, in "kW" as the forms show it; an absent
+// power shows nothing after " : ".
+QString powerCaptionText(const QString& caption, const char* npowe);
 
 }  // namespace archive

@@ -39,9 +39,9 @@ CompanyForm::CompanyForm(QWidget* parent, _listCompany* node, const _company* re
     ninEdit = newField(tr("Codice Fiscale"), false, [this](const QString& e) { takeFiscalCode(e); });
     codeEdit = newField(tr("Codice"), false, [this](const QString& e) { takeCode(e); });
     cityEdit = newField(tr("Città"), false, text(&cityEdit));
-    zipEdit = newField(tr("CAP"), true, text(&zipEdit));
     provEdit = newField(tr("Prov."), false, text(&provEdit));
     streetEdit = newField(tr("Via"), false, text(&streetEdit));
+    zipEdit = newField(tr("CAP"), true, text(&zipEdit));
     phoneEdit = newField(tr("Telefono"), true, [this](const QString& e) { takePhone(e); });
     emailEdit = newField(tr("E-mail"), false, text(&emailEdit));
 

@@ -83,9 +83,10 @@ void SelectInstallation::selectInstallationInCombo()
     const std::pair<QString, const char*> rows[] = {
         {tr("Città"), installation->city},          {tr("CAP"), installation->zip},
         {tr("Prov."), installation->prov},          {tr("Via"), installation->street},
-        {tr("Num. di stringhe"), installation->nstri}, {tr("Potenza Nominale"), installation->npowe}};
+        {tr("Num. di stringhe"), installation->nstri}};
     for (const auto& [caption, value] : rows)
         detailList->addItem(archive::captionText(caption, value));
+    detailList->addItem(archive::powerCaptionText(tr("Potenza Nominale"), installation->npowe));
 }
 
 void SelectInstallation::readAgain()
@@ -179,7 +180,7 @@ ViewInstallation::ViewInstallation(QWidget* parent, _installation* record)
     sheet->addWidget(label(tr("Via"), record->street), 4, 0, 1, 2);
     sheet->addWidget(archive::newSunkenLine(this), 5, 0, 1, 2);
     sheet->addWidget(label(tr("Num. di stringhe"), record->nstri), 6, 0);
-    sheet->addWidget(label(tr("Potenza Nom."), record->npowe), 6, 1);
+    sheet->addWidget(new QLabel(archive::powerCaptionText(tr("Potenza Nom."), record->npowe), this), 6, 1);
     sheet->addWidget(archive::newSunkenLine(this), 7, 0, 1, 2);
     panelList = new QListWidget(this);
     stringList = new QListWidget(this);

@@ -99,15 +99,18 @@ void EditPanel::selectModelOnCombo()
         viewFeaturePanel();
         return;
     }
+    // The chosen entry is its own listed file, whatever other model has its
+    // name; a name typed into the combo is looked up.
     const QString shown = modelCombo->currentText();
-    _listModel* node = findModelPanel(modelList, panelBytes(shown).constData());
-    // A chosen entry whose model has no name is found by its file.
     const int index = modelCombo->currentIndex();
-    if (!node && index >= 0 && modelCombo->itemText(index) == shown) {
+    _listModel* node = nullptr;
+    if (index >= 0 && modelCombo->itemText(index) == shown) {
         const QByteArray file = modelCombo->itemData(index, FileNameRole).toByteArray();
         for (_listModel* model = modelList; model && !node; model = model->next)
             if (file == model->fileName)
                 node = model;
+    } else {
+        node = findModelPanel(modelList, panelBytes(shown).constData());
     }
     if (node) {
         chosenModel = node;

@@ -103,21 +103,27 @@ void DialogGateTest::takeTarget(const QString& entered)
     screenkit::showInvalidNumber(this, tr("Tensione di Gate inserita."), entered);
 }
 
-int DialogGateTest::runCommand(int list)
+QProgressDialog* DialogGateTest::newRunProgress()
 {
-    // The progress stands only while the board answers, never over a box.
-    std::unique_ptr<QProgressDialog> progress(newProgress(tr("Esecuzione comando..."), GateProgressMaximum));
-    return (powerDevice->*kind.command)(&tstRecord, target, list, progress.get());
+    // Shown at once and kept for the whole run: every box of the run opens
+    // later, above it.
+    return newProgress(tr("Esecuzione comando..."), GateProgressMaximum);
+}
+
+int DialogGateTest::runCommand(int list, QProgressDialog* progress)
+{
+    return (powerDevice->*kind.command)(&tstRecord, target, list, progress);
 }
 
 void DialogGateTest::goToExecCmd()
 {
+    std::unique_ptr<QProgressDialog> progress(newRunProgress());
     const int list = getListCombo();
     beginRun({exitButton, execButton, sweepButton});
     std::memset(&tstRecord, 0, sizeof tstRecord);
     readTemperature(&tempStart, tempStartLabel);
     QApplication::processEvents();
-    reportErrorSerialPort(runCommand(list));
+    reportErrorSerialPort(runCommand(list, progress.get()));
     if (kind.viewAfterCommand)
         viewButton->setEnabled(true);
     QApplication::processEvents();
@@ -150,6 +156,8 @@ void DialogZTstQuintor::openView() { showView<DialogViewZTstDataQuintor>(this); 
 
 void DialogZTstQuintor::goToExecSweep()
 {
+    // One progress dialog for the whole series.
+    std::unique_ptr<QProgressDialog> progress(newRunProgress());
     const int list = getListCombo();
     beginRun({exitButton, execButton, sweepButton});
     for (int next = SeriesFirst; next <= SeriesLast; next += SeriesStep) {
@@ -157,7 +165,7 @@ void DialogZTstQuintor::goToExecSweep()
         targetEdit->setText(QString::number(target));
         std::memset(&tstRecord, 0, sizeof tstRecord);
         QApplication::processEvents();
-        reportErrorSerialPort(runCommand(list));
+        reportErrorSerialPort(runCommand(list, progress.get()));
         // Date and time from one reading of the clock.
         const QDateTime now = clock();
         QByteArray date = now.toString(QStringLiteral("yyyy/MM/dd")).toLocal8Bit();

@@ -51,8 +51,10 @@ public slots:
     void goToViewData();
 
 protected:
-    // The command on the run's device, with its own progress.
-    int runCommand(int list);
+    // The progress dialog of a run or a series, shown.
+    QProgressDialog* newRunProgress();
+    // The command on the run's device.
+    int runCommand(int list, QProgressDialog* progress);
     virtual void openView() = 0;
 
     QGridLayout* grid;

@@ -4,6 +4,7 @@
 #include "embkeyboard/qkeypushbutton.h"
 #include "platform/screen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,12 +29,20 @@ EmbKeyboard::EmbKeyboard(QWidget* parent, QString title, QString initText)
       statusKeyPad(false),
       escKey(nullptr),
       gpioKeyboard(nullptr),
-      lineEdit(nullptr)
+      lineEdit(nullptr),
+      opener(QApplication::focusWidget())
 {
     setWindowTitle(title);
     setLayout(createKeyboard());
     gpioKeyboard = new GpioKeyboard(this);
     setInitString(initText);
+}
+
+void EmbKeyboard::done(int result)
+{
+    QDialog::done(result);
+    if (opener)
+        opener->setFocus();
 }
 
 QKeyPushButton* EmbKeyboard::createNewKey(QString name)

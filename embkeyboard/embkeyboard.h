@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class GpioKeyboard;
@@ -11,7 +12,8 @@ class QLineEdit;
 // The pop-up keyboard through which every text and number is entered: a
 // line edit above a QWERTY block with letter (upper and lower case) and
 // keypad modes. Only its own ENTER key accepts it; the front-panel keys move
-// the focus (Up, Down) and close it (Escape).
+// the focus (Up, Down) and close it (Escape). However it closes, the focus
+// goes back to the control that had it when the keyboard was made.
 class EmbKeyboard : public QDialog {
     Q_OBJECT
 public:
@@ -47,10 +49,14 @@ public:
     GpioKeyboard* gpioKeyboard;
     QLineEdit* lineEdit;
 
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QPointer<QWidget> opener;
+
     QKeyPushButton* key(const QString& name) const;
     void setLetters(bool keypad, bool upper);
     void highlightBefore(int cursor);

@@ -213,8 +213,13 @@ void DialogRs::refuse(const QString& text)
 
 bool DialogRs::acquisizioneDatiPannello(_eFaseMisura phase)
 {
+    // Up for the whole step; a failure's box shows above it.
+    std::unique_ptr<QProgressDialog> progress(platform::newProgressDialog(
+        tr("Misura Modulo..."), QString(), 0, 100, this, platform::ProgressColour::Blue));
+    progress->setValue(0);
+    progress->show();
     float resistance = 0.0f;
-    int status = sweep(&resistance);
+    int status = sweep(&resistance, progress.get());
     if (status != PD_OK) {
         screenkit::showNotice(this, status == PD_NO_REPLY ? QMessageBox::Critical : QMessageBox::Warning,
                               sweepErrorText(status), {}, tr("Power Device"));
@@ -225,9 +230,8 @@ bool DialogRs::acquisizioneDatiPannello(_eFaseMisura phase)
 }
 
 // The board's status, or too low a current when the sweep has no
-// maximum-power point to take a resistance from. The progress dialog is up
-// for the sweep only.
-int DialogRs::sweep(float* resistance)
+// maximum-power point to take a resistance from.
+int DialogRs::sweep(float* resistance, QProgressDialog* progress)
 {
     rawRamp = {};
     ramp = {};
@@ -235,16 +239,10 @@ int DialogRs::sweep(float* resistance)
     powerDevice->acquireTempHSink(&hsink);
     if (hsink >= HeatSinkLimit)
         return PD_OVERHEAT;
-    {
-        std::unique_ptr<QProgressDialog> progress(platform::newProgressDialog(
-            tr("Misura Modulo..."), QString(), 0, 100, this, platform::ProgressColour::Blue));
-        progress->setValue(0);
-        progress->show();
-        QCoreApplication::processEvents();
-        int status = powerDevice->acquireQuintor(&rawRamp, progress.get());
-        if (status != PD_OK)
-            return status;
-    }
+    QCoreApplication::processEvents();
+    int status = powerDevice->acquireQuintor(&rawRamp, progress);
+    if (status != PD_OK)
+        return status;
     powerDevice->acquireLastInfo(&infoLast);
     for (int k = 0; k < RAMP_POINTS; ++k) {
         ramp.i[k] = correzCorrente(rawRamp.i[k], config.adci1, config.adci1offset);

@@ -11,6 +11,7 @@ class GpioKeyboard;
 class QGridLayout;
 class QKeyEvent;
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QTimer;
 
@@ -56,7 +57,7 @@ private:
     // One sweep of the phase; true when it gave the phase's resistance,
     // otherwise its fault was shown.
     bool acquisizioneDatiPannello(_eFaseMisura phase);
-    int sweep(float* resistance);
+    int sweep(float* resistance, QProgressDialog* progress);
     void firstPhase();
     void secondPhase();
     void viewRs();

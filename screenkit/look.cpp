@@ -6,8 +6,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QPointer>
+#include <QPolygonF>
 #include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QSplitter>
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +18,12 @@ namespace {
 // allows at the display's low logical DPI.
 constexpr int MenuItemExtraWidth = 40;
 constexpr int RingWidth = 3;
+// The arrows of combo boxes, submenu entries and the like, in pixels
+// (pointing down; across for left and right).
+constexpr int ArrowWidth = 11;
+constexpr int ArrowHeight = 6;
+// The room of a combo box's arrow, at its right end.
+constexpr int ComboArrowRoom = 20;
 const QColor RingColour(255, 140, 0);
 
 // The style's own sizes scale with the display's low logical DPI; these keep
@@ -43,18 +52,110 @@ public:
         }
     }
 
+    // The style draws its arrows at a size scaled for the low logical DPI:
+    // a dot of a pixel or two. These are drawn at the panel's pixel size.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        switch (element) {
+        case PE_IndicatorArrowDown:
+        case PE_IndicatorArrowUp:
+        case PE_IndicatorArrowLeft:
+        case PE_IndicatorArrowRight:
+            drawArrow(element, option->rect, option->palette.color(QPalette::WindowText), painter);
+            return;
+        default:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ComboBox || !(option->subControls & SC_ComboBoxArrow))
+            return;
+        const QRect arrow = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
+        const QPalette::ColorGroup group = option->state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        drawArrow(PE_IndicatorArrowDown, arrow, option->palette.color(group, QPalette::ButtonText), painter);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox)
+            return rect;
+        const int extra = comboArrowExtra(option, widget);
+        if (part == SC_ComboBoxArrow)
+            rect = visualRect(option->direction, option->rect,
+                              QRect(option->rect.right() + 1 - ComboArrowRoom, option->rect.top(), ComboArrowRoom,
+                                    option->rect.height()));
+        else if (part == SC_ComboBoxEditField)
+            rect = visualRect(option->direction, option->rect,
+                              visualRect(option->direction, option->rect, rect).adjusted(0, 0, -extra, 0));
+        return rect;
+    }
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override
     {
         QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
         if (type == CT_MenuItem)
             result.rwidth() += MenuItemExtraWidth;
+        if (type == CT_ComboBox)
+            if (const auto* combo = qstyleoption_cast<const QStyleOptionComplex*>(option))
+                result.rwidth() += comboArrowExtra(combo, widget);
         return result;
+    }
+
+private:
+    // The width the combo's arrow takes beyond the style's own.
+    int comboArrowExtra(const QStyleOptionComplex* option, const QWidget* widget) const
+    {
+        const QRect own = QProxyStyle::subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
+        return std::max(0, ComboArrowRoom - own.width());
+    }
+
+    static void drawArrow(PrimitiveElement element, const QRect& rect, const QColor& colour, QPainter* painter)
+    {
+        const bool across = element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight;
+        const qreal room = across ? rect.height() : rect.width();
+        const qreal width = std::min<qreal>(ArrowWidth, room);
+        const qreal height = std::min<qreal>(ArrowHeight, width / 2 + 1);
+        const QPointF c = QRectF(rect).center();
+        QPolygonF shape;
+        switch (element) {
+        case PE_IndicatorArrowUp:
+            shape << QPointF(c.x() - width / 2, c.y() + height / 2) << QPointF(c.x() + width / 2, c.y() + height / 2)
+                  << QPointF(c.x(), c.y() - height / 2);
+            break;
+        case PE_IndicatorArrowLeft:
+            shape << QPointF(c.x() + height / 2, c.y() - width / 2) << QPointF(c.x() + height / 2, c.y() + width / 2)
+                  << QPointF(c.x() - height / 2, c.y());
+            break;
+        case PE_IndicatorArrowRight:
+            shape << QPointF(c.x() - height / 2, c.y() - width / 2) << QPointF(c.x() - height / 2, c.y() + width / 2)
+                  << QPointF(c.x() + height / 2, c.y());
+            break;
+        default:
+            shape << QPointF(c.x() - width / 2, c.y() - height / 2) << QPointF(c.x() + width / 2, c.y() - height / 2)
+                  << QPointF(c.x(), c.y() + height / 2);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawPolygon(shape);
+        painter->restore();
     }
 };
 
-// Drawn over the control that has the focus, inside its edges.
+// Drawn over the control that has the focus, inside its edges. A class of
+// its own, so that a style sheet without selector on the control (the
+// keyboard's keys) never paints its background over the control's label.
 class FocusRing : public QWidget {
+    Q_OBJECT
 public:
     explicit FocusRing(QWidget* target) : QWidget(target)
     {
@@ -131,3 +232,5 @@ void setupApplicationLook(QApplication& app)
     // black: the framebuffer's own background (and Xephyr's -br in scripts/run).
     QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
 }
+
+#include "look.moc"

@@ -140,6 +140,10 @@ void DialogNumber::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(even
 
 void takeScreenShot(QString name)
 {
+    // A bare name only: nothing outside the working directory.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;

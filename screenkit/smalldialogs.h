@@ -66,5 +66,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The whole screen as "<name>.png" in the working directory.
+// The whole screen as "<name>.png" in the working directory; a name that
+// is not a bare file name (empty, ".", "..", or with a "/") writes nothing.
 void takeScreenShot(QString name);

@@ -23,6 +23,8 @@ constexpr int ControlAnswerMs = 5000;
 constexpr size_t MessageBytes = 4096;
 // About one poll of the instrument's key lines.
 constexpr int KeyPressMs = 200;
+// Modules in series on the swept string.
+constexpr int MaxModules = 30;
 
 const char* const KeyNames[6] = {"escape", "up", "backtab", "return", "down", "tab"};
 
@@ -172,6 +174,7 @@ void ServedInstrument::applyConditions()
     PvConditions sun;
     sun.irradiance = now.irradiance;
     sun.cellTemp = now.cell;
+    sun.modules = now.modules;
     board.setConditions(sun);
     board.setHeatSink(now.heatsink);
     converter.setIrradiance(now.irradiance);
@@ -192,6 +195,8 @@ std::string ServedInstrument::control(const std::vector<std::string>& words)
         return setRemote(words);
     if (name == "fault")
         return setFault(words);
+    if (name == "modules")
+        return setModules(words);
     for (const Setting& setting : Settings) {
         if (name != setting.name)
             continue;
@@ -204,7 +209,7 @@ std::string ServedInstrument::control(const std::vector<std::string>& words)
         return {};
     }
     return "unknown condition \"" + joined(words) +
-           "\"; known: irradiance cell ambient probe heatsink battery remote fault show";
+           "\"; known: irradiance cell ambient probe heatsink battery modules remote fault show";
 }
 
 std::string ServedInstrument::setRemote(const std::vector<std::string>& words)
@@ -221,6 +226,16 @@ std::string ServedInstrument::setRemote(const std::vector<std::string>& words)
         bluetoothUnit.close();
     }
     now.remote = present;
+    return {};
+}
+
+std::string ServedInstrument::setModules(const std::vector<std::string>& words)
+{
+    int count = 0;
+    if (words.size() != 2 || !whole(words[1], 1, MaxModules, &count))
+        return "modules takes one whole number from 1 to " + std::to_string(MaxModules);
+    now.modules = count;
+    applyConditions();
     return {};
 }
 
@@ -248,6 +263,7 @@ std::string ServedInstrument::conditions() const
     std::string text;
     for (const Setting& setting : Settings)
         text += std::string(setting.name) + " " + numberText(now.*setting.field) + "\n";
+    text += "modules " + std::to_string(now.modules) + "\n";
     text += std::string("remote ") + (now.remote ? "on" : "off") + "\n";
     return text + "fault " + now.fault + "\n";
 }

@@ -54,6 +54,7 @@ private:
         double probe = 25.0;
         double heatsink = 31.5;
         double battery = 8.4;
+        int modules = 1;  // in series, on the swept string
         bool remote = true;
         std::string fault = "none";
     };
@@ -66,6 +67,7 @@ private:
 
     void applyConditions();
     std::string setRemote(const std::vector<std::string>& words);
+    std::string setModules(const std::vector<std::string>& words);
     std::string setFault(const std::vector<std::string>& words);
     bool openRemote();
     void serveControl();

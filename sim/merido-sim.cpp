@@ -16,9 +16,11 @@
 #include "sim/root.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +34,7 @@ const char* const Usage =
     "       merido-sim show ROOT\n"
     "       merido-sim screenshot FILE.png\n"
     "       merido-sim set ROOT irradiance W/M2 | cell C | ambient C | probe C | heatsink C | battery V\n"
-    "       merido-sim set ROOT remote on|off | mains on|off\n"
+    "       merido-sim set ROOT modules N | remote on|off | mains on|off\n"
     "       merido-sim set ROOT key escape|up|backtab|return|down|tab down|up|press\n"
     "       merido-sim set ROOT fault none|silence|noecho|nonumber|oversize|status CODE|fewrows ROWS "
     "[for TIMES]\n";
@@ -87,6 +89,10 @@ int screenshot(int argc, char** argv)
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt wants a private runtime directory, and warns without one.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QGuiApplication app(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[2]), "PNG")) {

@@ -228,6 +228,44 @@ private slots:
         }
     }
 
+    // Tab from the front panel goes through the form in the layout's order,
+    // on both forms.
+    void tabOrder_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("entry") << false;
+        QTest::newRow("edit") << true;
+    }
+    void tabOrder()
+    {
+        QFETCH(bool, editing);
+        testkit::DataTree tree;
+        QVERIFY(tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncity = Alba\n"));
+        Company record("rossi");
+        _listCompany node{};
+        node.fileName = const_cast<char*>("rossi");
+        std::unique_ptr<CompanyForm> form;
+        if (editing)
+            form = std::make_unique<EditCompany>(nullptr, &node, record.record);
+        else
+            form = std::make_unique<InsertCompany>(nullptr);
+        CompanyForm* f = form.get();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        const std::vector<QWidget*> order = {
+            f->surnEdit,  f->nameEdit,          f->ninEdit,   f->codeEdit,     f->cityEdit,   f->provEdit,
+            f->streetEdit, f->zipEdit,          f->phoneEdit, f->emailEdit,    f->installationCombo,
+            f->addButton, f->removeButton,      f->saveButton, f->resetButton, f->exitButton};
+        for (QWidget* w : order)
+            w->setEnabled(true);
+        f->surnEdit->setFocus();
+        QTRY_VERIFY(f->surnEdit->hasFocus());
+        for (std::size_t k = 1; k <= order.size(); ++k) {
+            QVERIFY(pressKey(Qt::Key_Tab, f));
+            QTRY_VERIFY2(order[k % order.size()]->hasFocus(), qPrintable(QString::number(k)));
+        }
+    }
+
     void entrySaveEnabling()
     {
         testkit::DataTree tree;
@@ -453,6 +491,42 @@ private slots:
         QVERIFY(*sheetWatch);
         QVERIFY(*installationWatch);
         QCOMPARE(viewed, QStringLiteral("m1"));
+    }
+
+    // In every language each archive screen is titled with the words of the
+    // main-window button that opens it.
+    void archiveTitlesMatchTheirButtons_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language : {LANG_IT, LANG_EN, LANG_DE, LANG_FR, LANG_ES})
+            QTest::newRow(qPrintable(QString::number(language))) << language;
+    }
+    void archiveTitlesMatchTheirButtons()
+    {
+        QFETCH(int, language);
+        testkit::DataTree tree;
+        QTranslator translator;
+        QVERIFY(loadTranslation(&translator, getFileTraslator(language)));
+        qApp->installTranslator(&translator);
+        {
+            Orbel window(nullptr);
+            testkit::saveScreenshot(&window, QStringLiteral("orbel-%1").arg(language));
+            for (QPushButton* button : {window.archivePanelButton, window.archiveMeasuresButton,
+                                        window.archiveInstallationButton, window.archiveCompanyButton}) {
+                QString title;
+                auto watch = whenModal(
+                    [&window](QWidget* w) { return w != &window && w->findChild<InfoBar*>(); },
+                    [&](QWidget* w) {
+                        title = w->findChild<InfoBar*>()->titleLabel->text();
+                        testkit::saveScreenshot(w, QStringLiteral("%1-%2").arg(w->objectName()).arg(language));
+                        static_cast<QDialog*>(w)->reject();
+                    });
+                button->click();
+                QVERIFY(*watch);
+                QCOMPARE(title, button->text().replace('\n', ' '));
+            }
+        }
+        qApp->removeTranslator(&translator);
     }
 
     // The whole archive from the main menu with the front-panel keys only:

@@ -423,6 +423,28 @@ private slots:
         }
     }
 
+    // The nominal power in kW, as the forms show it; an absent one alone.
+    void powerInKilowatts_data()
+    {
+        QTest::addColumn<QByteArray>("npowe");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("present") << QByteArray("npowe = 3.00\n") << "3.00 kW";
+        QTest::newRow("absent") << QByteArray() << "";
+    }
+    void powerInKilowatts()
+    {
+        QFETCH(QByteArray, npowe);
+        QFETCH(QString, shown);
+        testkit::DataTree tree;
+        QVERIFY(tree.writeFile(InstallationDir + "/a1", "id = A1\nnstri = 2\n" + npowe));
+        SelectInstallation chooser(nullptr, SELECT_OPEN);
+        QCOMPARE(listTexts(chooser.detailList).value(5), "Potenza Nominale : " + shown);
+        Record record("a1");
+        ViewInstallation sheet(nullptr, record.record);
+        QVERIFY(labelTexts(&sheet).contains("Potenza Nom. : " + shown));
+        QVERIFY(labelTexts(&sheet).contains("Num. di stringhe : 2"));
+    }
+
     void sheetAndChooserKeys()
     {
         testkit::DataTree tree;

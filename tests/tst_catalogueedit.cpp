@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <map>
 #include <memory>
 
 using namespace screentest;
@@ -155,6 +156,30 @@ private slots:
         QCOMPARE(files("xyz"), (QStringList{"Stick.TXT", "iname", "m1"}));
         QVERIFY(read("xyz/Stick.TXT").startsWith("version = 2.0.2\nname = Dalla chiavetta\npmax = 120.00\n"));
         QVERIFY(read("xyz/m1").contains("\nname = XY 250\npmax = 250.00\n"));
+    }
+
+    // Two models of one name: each entry shows and saves its own file.
+    void twoModelsOfOneName()
+    {
+        QVERIFY(writeModel(*root, "xyz", "Twin.TXT", "name = XY 250\npmax = 300\nvmpp = 30\n"));
+        EditPanel editor(nullptr, fixture->brands);
+        editor.brandCombo->setCurrentText("Xyz");
+        QCOMPARE(comboTexts(editor.modelCombo), (QStringList{"XY 250", "XY 250"}));
+        const std::map<QByteArray, QString> pmax = {{"m1", "250.0"}, {"Twin.TXT", "300.0"}};
+        for (int pass = 0; pass < 2; ++pass)
+            for (int index : {1, 0, 1}) {
+                editor.modelCombo->setCurrentIndex(index);
+                const QByteArray file = editor.modelCombo->itemData(index).toByteArray();
+                QCOMPARE(editor.fieldEdits[ModelForm::Pmax]->text(), pmax.at(file));
+            }
+        const QByteArray chosen = editor.modelCombo->itemData(1).toByteArray();
+        const QByteArray other = chosen == "m1" ? "Twin.TXT" : "m1";
+        const QByteArray otherBefore = read("xyz/" + other);
+        enter(editor.fieldEdits[ModelForm::Noct], "41");
+        touchAnswered(editor.saveButton);
+        QVERIFY(read("xyz/" + chosen).contains("\nname = XY 250\npmax = " + pmax.at(chosen).toLatin1() + "0\n"));
+        QVERIFY(read("xyz/" + chosen).contains("\nnoct = 41.00\n"));
+        QCOMPARE(read("xyz/" + other), otherBefore);
     }
 
     // A brand without models, a brand without a name and no brands at all:

@@ -222,9 +222,9 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("menuTitle");
         QTest::newRow("English") << int(LANG_EN) << "Module Archive";
-        QTest::newRow("German") << int(LANG_DE) << "Modularchiv";
+        QTest::newRow("German") << int(LANG_DE) << "Archiv Module";
         QTest::newRow("French") << int(LANG_FR) << "Archive Modules";
-        QTest::newRow("Spanish") << int(LANG_ES) << "Archivo de Módulos";
+        QTest::newRow("Spanish") << int(LANG_ES) << "Archivo Módulos";
     }
     void shownTranslated()
     {

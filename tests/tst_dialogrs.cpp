@@ -11,6 +11,7 @@
 #include "sim/remoteunit.h"
 #include "storage/config.h"
 #include "tests/kit/exactfloat.h"
+#include "tests/kit/faultkit.h"
 #include "tests/kit/screentest.h"
 
 #include <QGridLayout>
@@ -352,9 +353,17 @@ private slots:
             board->setModule(dead);
         }
         EveryBox boxes;
+        testkit::ProgressWatch progress;
         const _eFaseMisura before = dialog->fase;
         phaseAt(dialog.get(), 600.0f);
         QCOMPARE(boxes.boxes.size(), 1);
+        // The step's progress dialog, up from its start, stands beneath the
+        // box, which is on top.
+        QCOMPARE(progress.seen.size(), 1);
+        QCOMPARE(progress.seen[0].label, QString("Misura Modulo..."));
+        QVERIFY(boxes.boxes.first().active);
+        QVERIFY(boxes.boxes.first().overProgress);
+        QVERIFY(!dialog->findChild<QProgressDialog*>());
         QCOMPARE(int(boxes.boxes.first().icon), icon);
         QCOMPARE(boxes.boxes.first().title, QString("Power Device"));
         QCOMPARE(boxes.boxes.first().text, text);
@@ -373,10 +382,11 @@ private slots:
         board->setModule(sim::PvModule());
         if (phase == 1) {
             phaseAt(dialog.get(), 900.0f);
+            QCOMPARE(boxes.texts(), QStringList{text});
             QCOMPARE(dialog->fase, FASE_2);
         }
         phaseAt(dialog.get(), 600.0f);
-        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.texts(), QStringList{text});
         QVERIFY(dialog->rsMeasured && dialog->rs > 0.1f);
     }
 

@@ -267,6 +267,56 @@ private slots:
         }
     }
 
+    // After an entry, cancelled, taken or refused, the focus is on the
+    // control touched to open it, and Up and Down go on from there.
+    void entryGivesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("pyrano cancelled") << "pyrano" << "5" << false << "irrmin";
+        QTest::newRow("pyrano taken") << "pyrano" << "12.5" << true << "irrmin";
+        QTest::newRow("pyrano refused") << "pyrano" << "-1" << true << "irrmin";
+        QTest::newRow("irrmin cancelled") << "irrmin" << "700" << false << "remote";
+        QTest::newRow("usertemp cancelled") << "usertemp" << "30" << false << "";
+        QTest::newRow("mac cancelled") << "mac" << "x" << false << "name";
+        QTest::newRow("name taken") << "name" << "UNIT2" << true << "language";
+    }
+    void entryGivesTheFocusBack()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(bool, accept);
+        QFETCH(QString, next);
+        testkit::FreshRoot root;
+        auto screen = openScreen(savedConfig([](_configParam& c) {
+            c.remote = 2;
+            c.tprobe = 3;
+        }));
+        DialogSystem* s = screen.get();
+        const std::map<QString, QWidget*> controls = {
+            {"pyrano", s->pyranoEdit}, {"irrmin", s->irrMinEdit},     {"remote", s->remoteCombo},
+            {"usertemp", s->userTempButton}, {"mac", s->blueMacButton}, {"name", s->blueNameButton},
+            {"language", s->languageCombo},
+        };
+        QTRY_VERIFY(s->clockCombo->hasFocus());
+        screentest::EveryBox boxes;
+        auto keyboard = screentest::answerNextKeyboard(typed, accept);
+        screentest::touch(controls.at(control));
+        QVERIFY(keyboard->shown);
+        // The screen's focus, which it has again when it is active again
+        // (the window manager's part, missing on this platform).
+        QTRY_COMPARE(s->focusWidget(), controls.at(control));
+        QApplication::setActiveWindow(s);
+        QTRY_VERIFY(controls.at(control)->hasFocus());
+        testkit::saveScreenshot(s, "settings-after-entry-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        if (!next.isEmpty()) {
+            QVERIFY(screentest::pressKey(Qt::Key_Down, s));
+            QTRY_VERIFY(controls.at(next)->hasFocus());
+        }
+    }
+
     void manualTemperature()
     {
         testkit::FreshRoot root;

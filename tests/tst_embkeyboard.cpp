@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <map>
 
 namespace {
 
@@ -320,6 +321,31 @@ private slots:
         QVERIFY(screentest::pressKey(Qt::Key_Down, &keyboard));
         QVERIFY(keyboard.escKey->hasFocus());
         QCOMPARE(keyboard.lineEdit->text(), QString());
+    }
+
+    // The key with the focus keeps its label under the focus ring: ESC when
+    // the keyboard opens, then each key touched.
+    void focusedKeyShowsItsLabel()
+    {
+        EmbKeyboard keyboard(nullptr, QString(), QString());
+        open(keyboard);
+        QTRY_VERIFY(keyboard.escKey->hasFocus());
+        const QImage escFocused = keyboard.escKey->grab().toImage();
+        const QStringList labels = {"A", "Q", "Z", "M"};
+        std::map<QString, QImage> unfocused;
+        for (const QString& label : labels)
+            unfocused[label] = screentest::keyOf(&keyboard, label)->grab().toImage();
+        for (const QString& label : labels) {
+            QKeyPushButton* key = screentest::keyOf(&keyboard, label);
+            QVERIFY(screentest::touchKey(&keyboard, label));
+            QTRY_VERIFY(key->hasFocus());
+            const double kept = screentest::labelKept(unfocused[label], key->grab().toImage(), 4);
+            QVERIFY2(kept > 0.9, qPrintable(label + ": " + QString::number(kept)));
+        }
+        QCOMPARE(keyboard.lineEdit->text(), QString("AQZM"));
+        testkit::saveScreenshot(&keyboard, "keyboard-focused-key");
+        const double escKept = screentest::labelKept(keyboard.escKey->grab().toImage(), escFocused, 4);
+        QVERIFY2(escKept > 0.9, qPrintable(QString::number(escKept)));
     }
 
     // A key acts on press and shows its pressed look until released; it

@@ -29,6 +29,15 @@ namespace {
 
 enum Screen { Sweep, ZKill, ZTst };
 
+// A progress dialog of screen is on show.
+bool progressShown(QWidget* screen)
+{
+    for (QProgressDialog* dialog : screen->findChildren<QProgressDialog*>())
+        if (dialog->isVisible())
+            return true;
+    return false;
+}
+
 const char* const Commands[] = {"Z_sweep_quintor", "Z_kill_quintor", "Z_tst_quintor"};
 
 QStringList itemTexts(QListWidget* list)
@@ -227,11 +236,22 @@ private slots:
     {
         QFETCH(int, screen);
         std::unique_ptr<DialogGateTest> test(newScreen(screen));
+        testkit::ProgressWatch progress;
         testkit::BoxLog boxes;
         QList<bool> viewEnabled;
-        boxes.onBox = [&](QMessageBox*) { viewEnabled << test->viewButton->isEnabled(); };
+        // Each box opens above the run's progress dialog, which stands
+        // through the whole run, and is the active window.
+        QList<bool> aboveProgress;
+        boxes.onBox = [&](QMessageBox* box) {
+            viewEnabled << test->viewButton->isEnabled();
+            aboveProgress << (progressShown(test.get()) && QApplication::activeModalWidget() == box);
+        };
         touch(test->execButton);
         QCOMPARE(boxes.texts, QStringList(3, "Problem on access Serial Port."));
+        QCOMPARE(aboveProgress, QList<bool>(3, true));
+        QCOMPARE(progress.seen.size(), 1);
+        QCOMPARE(progress.seen[0].label, QStringLiteral("Esecuzione comando..."));
+        QVERIFY(!test->findChild<QProgressDialog*>());
         QCOMPARE(boxes.icons, QList<QMessageBox::Icon>(3, QMessageBox::Critical));
         // The sweep and kill screens offer the data before the closing reading.
         QCOMPARE(viewEnabled, (QList<bool>{false, false, screen != ZTst}));
@@ -270,8 +290,10 @@ private slots:
         board->clearReceived();
         test.listCombo->setCurrentIndex(item);
         testkit::BoxLog boxes;
+        testkit::ProgressWatch progress;
         touch(test.sweepButton);
         QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(progress.seen.size(), 1);
         QByteArray expected;
         for (int target = 2000; target <= 3200; target += 100)
             expected += "Z_tst_quintor " + QByteArray::number(target) + (item == 0 ? " 1\r" : " 0\r");
@@ -305,9 +327,18 @@ private slots:
     void seriesWithoutBoard()
     {
         DialogZTstQuintor test(opener.get());
+        testkit::ProgressWatch progress;
         testkit::BoxLog boxes;
+        int aboveProgress = 0;
+        boxes.onBox = [&](QMessageBox* box) {
+            aboveProgress += progressShown(&test) && QApplication::activeModalWidget() == box;
+        };
         touch(test.sweepButton);
         QCOMPARE(boxes.texts, QStringList(13, "Problem on access Serial Port."));
+        QCOMPARE(aboveProgress, 13);
+        // One progress dialog for the whole series.
+        QCOMPARE(progress.seen.size(), 1);
+        QVERIFY(!test.findChild<QProgressDialog*>());
         QCOMPARE(debugFiles().size(), 13);
         QVERIFY(test.viewButton->isEnabled());
         QCOMPARE(test.target, 3200);

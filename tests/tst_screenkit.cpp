@@ -3,6 +3,7 @@
 // boxes, and front-panel keys on a stack of screens.
 #include "embkeyboard/embkeyboard.h"
 #include "embkeyboard/gpiokeyboard.h"
+#include "embkeyboard/qkeypushbutton.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "screenkit/screenkit.h"
@@ -15,6 +16,8 @@
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -24,6 +27,8 @@
 #include <functional>
 
 using MakeControl = std::function<QWidget*()>;
+// The band along a control's edges that the focus ring covers.
+constexpr int RingMargin = 4;
 Q_DECLARE_METATYPE(MakeControl)
 
 namespace {
@@ -158,12 +163,13 @@ private slots:
         QCOMPARE(keyboard->text, text);
         QCOMPARE(keyboard->keypad, keypad);
         QCOMPARE(field(screen, which)->text(), text);
-        QVERIFY(!field(screen, which)->hasFocus());
+        // The keyboard gives the focus to the field it was opened from.
+        QTRY_COMPARE(screen.focusWidget(), field(screen, which));
         QVERIFY(!box->shown);
         QCOMPARE(screen.record, QString());
     }
 
-    // The line edits are in the tab chain, but a touch never focuses them.
+    // The line edits are in the tab chain, never in the touch's.
     void entryFieldsAreReachedByTabOnly()
     {
         FormScreen screen;
@@ -488,6 +494,12 @@ private slots:
             t->setItem(0, 0, new QTableWidgetItem("Modulo"));
             return t;
         });
+        // A style sheet without selector, as on the keyboard's keys.
+        QTest::newRow("styled button") << Make([] {
+            auto* b = new QPushButton("A");
+            b->setStyleSheet(QKeyPushButton::NormalStyle);
+            return b;
+        });
     }
     void focusIsVisible()
     {
@@ -506,10 +518,59 @@ private slots:
         QTRY_VERIFY(control->hasFocus());
         const QImage with = control->grab().toImage();
         QVERIFY(with != without);
+        // The ring leaves the control's own text and picture (a slider has
+        // no text).
+        if (!qobject_cast<QSlider*>(control))
+            QVERIFY2(screentest::labelKept(without, with, RingMargin) > 0.9,
+                     qPrintable(QString::number(screentest::labelKept(without, with, RingMargin))));
         // Back without the focus, it looks as before.
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(control->grab().toImage(), without);
+    }
+
+    // Combo boxes and submenu entries show an arrow a user sees on the
+    // panel: more than a few pixels of ink at the arrow's place.
+    void choosersShowTheirArrow()
+    {
+        constexpr int LeastArrowPixels = 20;
+        auto inkIn = [](const QImage& image, const QRect& rect, const QColor& ink) {
+            int count = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    count += qGray(image.pixel(x, y)) < (qGray(ink.rgb()) + 255) / 2;
+            return count;
+        };
+        QDialog screen(nullptr, platform::PopupFlags);
+        auto* layout = new QVBoxLayout(&screen);
+        auto* combo = new QComboBox;
+        combo->addItems({"Italiano", "English"});
+        layout->addWidget(combo);
+        open(screen);
+        testkit::saveScreenshot(&screen, "combo-arrow");
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        QVERIFY2(inkIn(combo->grab().toImage(), arrow & combo->rect(), combo->palette().color(QPalette::ButtonText)) >=
+                     LeastArrowPixels,
+                 qPrintable(QStringLiteral("combo %1,%2 %3x%4").arg(arrow.x()).arg(arrow.y()).arg(arrow.width()).arg(arrow.height())));
+
+        QMenu menu;
+        menu.addAction("Modulo");
+        QMenu* sub = menu.addMenu("Stringa");
+        sub->addAction("Vuoto");
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QRect entry = menu.actionGeometry(sub->menuAction());
+        const QRect arrowEnd(entry.right() - entry.height(), entry.top(), entry.height(), entry.height());
+        const QImage drawn = menu.grab().toImage();
+        testkit::saveScreenshot(&menu, "submenu-arrow");
+        QVERIFY2(inkIn(drawn, arrowEnd, menu.palette().color(QPalette::WindowText)) >= LeastArrowPixels, "submenu");
+        const QRect plain = menu.actionGeometry(menu.actions().first());
+        QCOMPARE(inkIn(drawn, plain.translated(0, 0).adjusted(plain.width() - plain.height(), 0, 0, 0),
+                       menu.palette().color(QPalette::WindowText)),
+                 0);
     }
 
     void longEscapeClosesTheStack()

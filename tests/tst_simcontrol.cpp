@@ -12,7 +12,9 @@
 #include "tests/kit/serialkit.h"
 #include "tests/kit/testkit.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -171,6 +173,30 @@ private slots:
         QCOMPARE(counts, model.currentCounts(sim::PvCurve(sim::PvModule(), sun).isc()));
     }
 
+    // A string of N modules sweeps N modules' voltage at one module's
+    // current, and show tells the count.
+    void boardSweepsTheSetString()
+    {
+        QVERIFY(show().contains("\nmodules 1\n"));
+        setOrFail("modules 10");
+        QVERIFY(show().contains("\nmodules 10\n"));
+        sim::PvConditions sun;
+        sun.irradiance = 850.0;
+        sun.cellTemp = 45.0;
+        sun.modules = 10;
+        const sim::PvCurve string(sim::PvModule(), sun);
+        sun.modules = 1;
+        const sim::PvCurve module(sim::PvModule(), sun);
+        QVERIFY(std::fabs(string.voc() - 10 * module.voc()) < 0.01 * module.voc());
+        sim::PowerBoard model;
+        PowerDevice device;
+        int counts = 0;
+        QCOMPARE(device.acquireVoc(1, &counts), int(PD_OK));
+        QCOMPARE(counts, model.voltageCounts(string.voc()));
+        QCOMPARE(device.acquireIsc(1, &counts), int(PD_OK));
+        QCOMPARE(counts, model.currentCounts(module.isc()));
+    }
+
     void boardFaults_data()
     {
         QTest::addColumn<QString>("command");
@@ -258,7 +284,8 @@ private slots:
               "battery -1", "cell 20C", "humidity 50", "remote maybe", "remote", "fault", "fault smoke",
               "fault status", "fault status four", "fault status 0", "fault silence 3", "fault silence for",
               "fault silence for 0", "fault status 4 for 2 more", "key enter press", "key return hold",
-              "key return", "mains", "mains half"})
+              "key return", "mains", "mains half", "modules", "modules 0", "modules 31", "modules 2.5",
+              "modules ten", "modules 2 3"})
             QTest::newRow(command) << command;
     }
     void badCommandsChangeNothing()
@@ -274,6 +301,42 @@ private slots:
         for (int line = 0; line < 6; ++line)
             QCOMPARE(keyLevel(line), 1);
         QCOMPARE(isPowerSupply(), 1);
+    }
+
+    // A picture of a virtual display, taken without a runtime directory
+    // set, with no word on the console.
+    void screenshotSaysNothing()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty())
+            QSKIP("no Xvfb here");
+        QProcess display;
+        display.start(xvfb, {"-displayfd", "1", "-screen", "0", "480x272x24", "-nolisten", "tcp"});
+        QVERIFY(display.waitForStarted(10000));
+        QByteArray number;
+        QTRY_VERIFY_WITH_TIMEOUT((number += display.readAllStandardOutput()).endsWith('\n'), testkit::WaitMs);
+        QProcess shot;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+        // The X keyboard library copies key names by their length with
+        // strndup, which the sanitizer's strict string checks take for an
+        // overflow.
+        if (environment.contains("ASAN_OPTIONS"))
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS")
+                                                   .replace("strict_string_checks=1", "strict_string_checks=0"));
+        shot.setProcessEnvironment(environment);
+        const QString file = QString::fromStdString(root->dir()) + "/screen.png";
+        shot.start(testkit::SimServer::program(), {"screenshot", file});
+        const bool finished = shot.waitForFinished(60000);
+        display.terminate();
+        display.waitForFinished(10000);
+        QVERIFY(finished);
+        const QString said = QString::fromLocal8Bit(shot.readAllStandardError());
+        QVERIFY2(shot.exitStatus() == QProcess::NormalExit && shot.exitCode() == 0, qPrintable(said.left(3000)));
+        QCOMPARE(said, QString());
+        QCOMPARE(QImage(file).size(), QSize(480, 272));
     }
 
     void withoutServerSaysSo()

@@ -5,11 +5,16 @@
 #include "storage/dirdata.h"
 #include "tests/kit/screentest.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -136,6 +141,44 @@ private slots:
             screentest::touch(dialog.cancelButton);
         });
         QCOMPARE(result, int(QDialog::Rejected));
+    }
+
+    // The grab goes to "<name>.png" in the working directory and nowhere
+    // else.
+    void screenShotNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("bare") << "shot" << "work/shot.png";
+        QTest::newRow("dotted") << "shot.1" << "work/shot.1.png";
+        QTest::newRow("parent") << "../x" << "";
+        QTest::newRow("deeper") << "../../x" << "";
+        QTest::newRow("sub folder") << "sub/x" << "";
+        QTest::newRow("absolute") << QDir::tempPath() + "/merido-x" << "";
+        QTest::newRow("dot dot") << ".." << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void screenShotNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QTemporaryDir top;
+        QVERIFY(QDir(top.path()).mkpath("work/sub"));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(top.path() + "/work"));
+        QLabel shown("Merido");
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        takeScreenShot(name);
+        QDir::setCurrent(before);
+        QVERIFY(!QFile::remove(QDir::tempPath() + "/merido-x.png"));
+        QStringList written;
+        QDirIterator it(top.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            written << QDir(top.path()).relativeFilePath(it.next());
+        QCOMPARE(written, file.isEmpty() ? QStringList() : QStringList{file});
+        if (!file.isEmpty())
+            QVERIFY(!QImage(top.path() + "/" + file).isNull());
     }
 
     void freeSpace()

@@ -318,9 +318,8 @@ private slots:
         QFETCH(QByteArray, hex);
         Board board;
         QCOMPARE(board.upload(hex), UploadOutcome::BadFile);
-        // Only the destructor's power cycle: held off, then let run.
-        QCOMPARE(sim::nodeLog(sim::EnableNode),
-                 (std::vector<std::string>{"direction out", "level 1", "direction out", "level 0"}));
+        // Not a byte and no power cycle.
+        QCOMPARE(sim::nodeLog(sim::EnableNode), std::vector<std::string>());
         QCOMPARE(board.peer.received(), std::string());
     }
 
@@ -452,6 +451,7 @@ private slots:
             UpLoader uploader(name, &board.opener);
             QCOMPARE(uploader.outcome, UploadOutcome::BadFile);
         }
+        QCOMPARE(sim::nodeLog(sim::EnableNode), std::vector<std::string>());
         QCOMPARE(board.peer.received(), std::string());
     }
 

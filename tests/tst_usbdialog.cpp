@@ -291,7 +291,13 @@ private slots:
         QCOMPARE(boxes->titles.first(), QString("Usb Device"));
         QCOMPARE(usb.mounted, mounted);
         QCOMPARE(usb.infoBar->usb, mounted);
+        // The progress shows before the wait for the stick, and a missing
+        // stick's box opens above it.
         QCOMPARE(progressSeen, mounted);
+        QCOMPARE(boxes->progressBehind.front(), -1);
+        if (!inserted)
+            QCOMPARE(boxes->progressBehind.back(), 0);
+        QVERIFY(!usb.findChild<QProgressDialog*>());
         QStringList expected;
         if (mounted)
             expected = {"/usr/bin/mountusb.sh", "/usr/bin/checkmountusb.sh"};

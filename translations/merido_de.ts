@@ -5,21 +5,21 @@
     <name>ArchiveCompany</name>
     <message>
         <source>Archivio Aziende</source>
-        <translation>Firmenarchiv</translation>
+        <translation>Archiv Firmen</translation>
     </message>
 </context>
 <context>
     <name>ArchiveInstallation</name>
     <message>
         <source>Archivio Installazioni</source>
-        <translation>Anlagenarchiv</translation>
+        <translation>Archiv Anlagen</translation>
     </message>
 </context>
 <context>
     <name>ArchiveMeasures</name>
     <message>
         <source>Archivio Misure</source>
-        <translation>Messarchiv</translation>
+        <translation>Archiv Messungen</translation>
     </message>
     <message>
         <source>Moduli</source>
@@ -46,7 +46,7 @@
     <name>ArchivePanel</name>
     <message>
         <source>Archivio Moduli</source>
-        <translation>Modularchiv</translation>
+        <translation>Archiv Module</translation>
     </message>
     <message>
         <source>Nuovo Modulo</source>

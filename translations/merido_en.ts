@@ -12,14 +12,14 @@
     <name>ArchiveInstallation</name>
     <message>
         <source>Archivio Installazioni</source>
-        <translation>Installation Archive</translation>
+        <translation>Plant Archive</translation>
     </message>
 </context>
 <context>
     <name>ArchiveMeasures</name>
     <message>
         <source>Archivio Misure</source>
-        <translation>Measurement Archive</translation>
+        <translation>Measure Archive</translation>
     </message>
     <message>
         <source>Moduli</source>

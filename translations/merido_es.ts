@@ -46,7 +46,7 @@
     <name>ArchivePanel</name>
     <message>
         <source>Archivio Moduli</source>
-        <translation>Archivo de Módulos</translation>
+        <translation>Archivo Módulos</translation>
     </message>
     <message>
         <source>Nuovo Modulo</source>

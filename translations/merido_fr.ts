@@ -1767,7 +1767,7 @@ Installations</translation>
         <source>Archivio
 Aziende</source>
         <translation>Archive
-Sociétés</translation>
+Entreprises</translation>
     </message>
     <message>
         <source>USB</source>

@@ -53,6 +53,9 @@ UpLoader::UpLoader(QString hexFile, QWidget* parent)
 
 UpLoader::~UpLoader()
 {
+    // A refused file never reached the board.
+    if (outcome == UploadOutcome::BadFile)
+        return;
     powerDeviceStart(1);
     if (fd >= 0)
         UlCloseSerialPort(fd, &oldTermios);

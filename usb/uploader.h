@@ -22,7 +22,8 @@ const char* outcomeText(UploadOutcome outcome);
 
 // Writes a HEX file into the power board through its serial bootloader;
 // the whole upload runs in the constructor, the destructor power-cycles the
-// board. The outcome is kept and printed on the console.
+// board unless the file was refused. The outcome is kept and printed on the
+// console.
 class UpLoader {
 public:
     UpLoader(QString hexFile, QWidget* parent);

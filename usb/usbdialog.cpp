@@ -87,9 +87,8 @@ void UsbDialog::msgUsb()
                           tr("Usb Device"));
 }
 
-void UsbDialog::runMountScript(const QString& label, const char* script, int stepMs)
+void UsbDialog::runMountScript(QProgressDialog* progress, const char* script, int stepMs)
 {
-    auto progress = showUsbProgress(label, QString(), MountSteps, this, 1);
     std::string output;
     runUsbProgram(script, {}, &output);
     for (int value = 0; value <= MountSteps; ++value) {
@@ -113,13 +112,15 @@ void UsbDialog::goToMountUsb()
     if (ask->exec() != QMessageBox::Ok)
         return;
     ask.reset();
-    // The stick gets a moment to appear; the progress starts with the mount.
+    // The progress stands from here; the stick gets a moment to appear, and
+    // a missing stick's box shows above it.
+    auto progress = showUsbProgress(tr("Connessione..."), QString(), MountSteps, this, 1);
     platform::sleepMs(1000);
     if (!usbCheckSD()) {
         msgUsb();
         return;
     }
-    runMountScript(tr("Connessione..."), "/usr/bin/mountusb.sh", 500);
+    runMountScript(progress.get(), "/usr/bin/mountusb.sh", 500);
 }
 
 void UsbDialog::goToUnMountUsb()
@@ -128,7 +129,8 @@ void UsbDialog::goToUnMountUsb()
         msgUsb();
         return;
     }
-    runMountScript(tr("Disconnessione..."), "/usr/bin/umountusb.sh", 1000);
+    auto progress = showUsbProgress(tr("Disconnessione..."), QString(), MountSteps, this, 1);
+    runMountScript(progress.get(), "/usr/bin/umountusb.sh", 1000);
 }
 
 template <class Copy>

@@ -4,6 +4,7 @@
 class InfoBar;
 class QGridLayout;
 class QKeyEvent;
+class QProgressDialog;
 class QPushButton;
 
 // The USB menu: mount and unmount the stick, copy the archive to and from
@@ -37,7 +38,7 @@ private:
     QPushButton* newUsbButton(QGridLayout* grid, int row, int column, const QString& text, const char* icon);
     // Runs a mount or unmount script under a progress of eight steps of
     // stepMs each, then probes the stick again.
-    void runMountScript(const QString& label, const char* script, int stepMs);
+    void runMountScript(QProgressDialog* progress, const char* script, int stepMs);
     template <class Copy>
     void openCopy();
     screenkit::KeyTable keyTable();

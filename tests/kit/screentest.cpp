@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +21,12 @@
 #include <QScrollBar>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QStyleOptionMenuItem>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 #include <string>
 
 namespace screentest {
@@ -261,6 +265,10 @@ void fillSeen(BoxSeen* fill, QMessageBox* box)
     fill->buttons = box->standardButtons();
     fill->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
     fill->flags = box->windowFlags();
+    fill->active = QApplication::activeModalWidget() == box;
+    if (QWidget* screen = box->parentWidget())
+        for (QProgressDialog* progress : screen->findChildren<QProgressDialog*>())
+            fill->overProgress = fill->overProgress || progress->isVisible();
 }
 
 }  // namespace
@@ -477,6 +485,36 @@ int measuredScrollRange(QListWidget* list)
     plain.show();
     plain.doItemsLayout();
     return plain.horizontalScrollBar()->maximum();
+}
+
+double labelKept(const QImage& without, const QImage& with, int margin)
+{
+    // Ink stands out from the background by far more than a focus tint or
+    // a shade of a gradient.
+    constexpr int InkContrast = 96;
+    constexpr int SameInk = 48;
+    const QRect inside = without.rect().adjusted(margin, margin, -margin, -margin);
+    if (with.size() != without.size() || inside.isEmpty())
+        return 0.0;
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[without.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    int ink = 0;
+    int kept = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int grey = qGray(without.pixel(x, y));
+            if (std::abs(grey - qGray(background)) < InkContrast)
+                continue;
+            ++ink;
+            kept += std::abs(qGray(with.pixel(x, y)) - grey) < SameInk;
+        }
+    return ink == 0 ? 0.0 : double(kept) / ink;
 }
 
 }  // namespace screentest

@@ -86,6 +86,10 @@ struct BoxSeen {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     Qt::WindowFlags flags;
+    // The box was the window on top, and a progress dialog of its screen
+    // stood beneath it.
+    bool active = false;
+    bool overProgress = false;
 };
 // Answers the next message box with a touch on button (a box without that
 // button is closed with the result -1); the result fills in when it opens.
@@ -139,6 +143,12 @@ QStringList menuTexts(QMenu* menu);
 // is drawn by the style in its own place and again far wider, and the text
 // must be the same in both.
 QStringList cutMenuTexts(QMenu* menu);
+
+// The share (0..1) of the label's pixels of a control drawn without the
+// focus (every pixel inside margin that stands out from the most common
+// colour) that look the same with the focus: a focus mark drawn over the
+// label makes it drop.
+double labelKept(const QImage& without, const QImage& with, int margin);
 
 }  // namespace screentest
 
