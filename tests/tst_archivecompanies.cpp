@@ -77,6 +77,25 @@ struct Company {
     ~Company() { freeCompany(record); }
 };
 
+// A form on the company "rossi" of Alba: its edit form, or the entry form.
+struct RossiForm {
+    testkit::DataTree tree;
+    std::unique_ptr<Company> record;
+    _listCompany node{};
+    std::unique_ptr<CompanyForm> form;
+    explicit RossiForm(bool editing)
+    {
+        if (!tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncity = Alba\n"))
+            return;
+        record = std::make_unique<Company>("rossi");
+        node.fileName = const_cast<char*>("rossi");
+        if (editing)
+            form = std::make_unique<EditCompany>(nullptr, &node, record->record);
+        else
+            form = std::make_unique<InsertCompany>(nullptr);
+    }
+};
+
 void writeInstallations(testkit::DataTree& tree)
 {
     QVERIFY(tree.writeFile(InstallationDir + "/a1", "id = A1\ncity = Alba\nnstri = 3\nnpowe = 4.50\n"));
@@ -200,16 +219,9 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, shown);
         QFETCH(QString, message);
-        testkit::DataTree tree;
-        QVERIFY(tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncity = Alba\n"));
-        Company record("rossi");
-        _listCompany node{};
-        node.fileName = const_cast<char*>("rossi");
-        std::unique_ptr<CompanyForm> form;
-        if (editing)
-            form = std::make_unique<EditCompany>(nullptr, &node, record.record);
-        else
-            form = std::make_unique<InsertCompany>(nullptr);
+        RossiForm rossi(editing);
+        QVERIFY(rossi.form);
+        CompanyForm* form = rossi.form.get();
         form->nameEdit->setText(name);
         form->cityEdit->setText("Alba");
         QLineEdit* edit = field == "nin"    ? form->ninEdit
@@ -239,17 +251,10 @@ private slots:
     void tabOrder()
     {
         QFETCH(bool, editing);
-        testkit::DataTree tree;
-        QVERIFY(tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncity = Alba\n"));
-        Company record("rossi");
-        _listCompany node{};
-        node.fileName = const_cast<char*>("rossi");
-        std::unique_ptr<CompanyForm> form;
-        if (editing)
-            form = std::make_unique<EditCompany>(nullptr, &node, record.record);
-        else
-            form = std::make_unique<InsertCompany>(nullptr);
-        CompanyForm* f = form.get();
+        RossiForm rossi(editing);
+        QVERIFY(rossi.form);
+        CompanyForm* form = rossi.form.get();
+        CompanyForm* f = form;
         QApplication::setActiveWindow(f);
         QVERIFY(QTest::qWaitForWindowActive(f));
         const std::vector<QWidget*> order = {
