@@ -1,5 +1,5 @@
 #pragma once
-#include "measurement/pvtypes.h"
+#include "pvcalc/pvtypes.h"
 #include "screenkit/screenkit.h"
 #include "storage/measures.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "drivers/remoteunit.h"
-#include "measurement/pvtypes.h"
+#include "pvcalc/pvtypes.h"
 #include "screenkit/screenkit.h"
 
 class GpioKeyboard;

@@ -1,6 +1,6 @@
 #include "measurement/dialogdegrado.h"
 
-#include "measurement/ageing.h"
+#include "pvcalc/ageing.h"
 #include "platform/screen.h"
 
 #include <QFormLayout>

@@ -3,9 +3,9 @@
 #include "drivers/ad7795.h"
 #include "embkeyboard/gpiokeyboard.h"
 #include "measurement/electricaldata.h"
-#include "measurement/pvcompute.h"
+#include "pvcalc/pvcompute.h"
 #include "measurement/remotelink.h"
-#include "measurement/sweep.h"
+#include "pvcalc/sweep.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
 

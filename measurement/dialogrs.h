@@ -1,7 +1,7 @@
 #pragma once
 #include "drivers/powerdevice.h"
 #include "drivers/remoteunit.h"
-#include "measurement/pvtypes.h"
+#include "pvcalc/pvtypes.h"
 #include "screenkit/screenkit.h"
 #include "storage/config.h"
 

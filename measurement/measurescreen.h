@@ -1,6 +1,6 @@
 #pragma once
 #include "drivers/powerdevice.h"
-#include "measurement/pvtypes.h"
+#include "pvcalc/pvtypes.h"
 #include "platform/screen.h"
 #include "screenkit/screenkit.h"
 #include "storage/config.h"

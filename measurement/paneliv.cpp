@@ -1,7 +1,7 @@
 #include "measurement/paneliv.h"
 
 #include "measurement/dialogrs.h"
-#include "measurement/pvcompute.h"
+#include "pvcalc/pvcompute.h"
 
 #include <QMenu>
 #include <QPushButton>

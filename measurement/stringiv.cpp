@@ -1,7 +1,7 @@
 #include "measurement/stringiv.h"
 
 #include "measurement/plotter.h"
-#include "measurement/pvcompute.h"
+#include "pvcalc/pvcompute.h"
 #include "screenkit/smalldialogs.h"
 
 #include <QPushButton>

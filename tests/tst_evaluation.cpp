@@ -1,8 +1,8 @@
 // The judgement of a measurement without a device: cell temperature and its
 // limits, the STC key values in their rounding order, the expected power
 // with ageing, pass/fail of modules and strings, and the power curve.
-#include "measurement/evaluation.h"
-#include "measurement/pvcompute.h"
+#include "pvcalc/evaluation.h"
+#include "pvcalc/pvcompute.h"
 #include "tests/kit/exactfloat.h"
 
 #include <QTest>

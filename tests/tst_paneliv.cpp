@@ -9,7 +9,7 @@
 #include "measurement/paneliv.h"
 #include "measurement/referencepanel.h"
 #include "measurement/plotter.h"
-#include "measurement/pvcompute.h"
+#include "pvcalc/pvcompute.h"
 #include "screenkit/infobar.h"
 #include "screenkit/powercheck.h"
 #include "shell/orbel.h"

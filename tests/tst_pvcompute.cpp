@@ -1,5 +1,5 @@
 // Rounding, calibration, power deviation and plot scales.
-#include "measurement/pvcompute.h"
+#include "pvcalc/pvcompute.h"
 #include "tests/kit/exactfloat.h"
 #include "tests/kit/testkit.h"
 

@@ -2,7 +2,7 @@
 // screen, the date, time and comment of a save, the electrical-data table and
 // the ageing entry.
 #include "embkeyboard/embkeyboard.h"
-#include "measurement/ageing.h"
+#include "pvcalc/ageing.h"
 #include "measurement/dialogcollegamenti.h"
 #include "measurement/dialogdatielettrici.h"
 #include "measurement/dialogdegrado.h"

@@ -1,5 +1,5 @@
 // Curve smoothing: bad-point cleaning, moving average and end fix.
-#include "measurement/smoothing.h"
+#include "pvcalc/smoothing.h"
 #include "tests/kit/exactfloat.h"
 #include "tests/kit/testkit.h"
 

@@ -1,6 +1,6 @@
 // Translation to standard conditions, cell temperature and pass/fail tests.
-#include "measurement/pvcompute.h"
-#include "measurement/stc.h"
+#include "pvcalc/pvcompute.h"
+#include "pvcalc/stc.h"
 #include "sim/pvmodel.h"
 #include "tests/kit/exactfloat.h"
 #include "tests/kit/modelkit.h"

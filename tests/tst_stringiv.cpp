@@ -5,7 +5,7 @@
 #include "measurement/dialogdegrado.h"
 #include "measurement/dialoginfo.h"
 #include "measurement/plotter.h"
-#include "measurement/pvcompute.h"
+#include "pvcalc/pvcompute.h"
 #include "measurement/referencepanel.h"
 #include "measurement/stringiv.h"
 #include "screenkit/smalldialogs.h"

@@ -1,7 +1,7 @@
 // The processing of a module sweep without a screen: calibration, rounding,
 // key values, the plotted copy and its scales, and the irradiance tests.
-#include "measurement/pvcompute.h"
-#include "measurement/sweep.h"
+#include "pvcalc/pvcompute.h"
+#include "pvcalc/sweep.h"
 #include "sim/powerboard.h"
 #include "tests/kit/exactfloat.h"
 #include "tests/kit/testkit.h"

@@ -1,4 +1,4 @@
-#include "measurement/smoothing.h"
+#include "pvcalc/smoothing.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "measurement/pvtypes.h"
+#include "pvcalc/pvtypes.h"
 
 // Cleans the bad points of a plotted curve (current below 0.1 A or voltage
 // below 0), applies a 10-point moving average and pins the two ends to the

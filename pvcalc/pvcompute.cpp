@@ -1,4 +1,4 @@
-#include "measurement/pvcompute.h"
+#include "pvcalc/pvcompute.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 #include "drivers/powerdevice.h"
-#include "measurement/pvtypes.h"
+#include "pvcalc/pvtypes.h"
 #include "storage/config.h"
 
 #include <QPointF>

@@ -1,6 +1,6 @@
-#include "measurement/sweep.h"
-#include "measurement/pvcompute.h"
-#include "measurement/smoothing.h"
+#include "pvcalc/sweep.h"
+#include "pvcalc/pvcompute.h"
+#include "pvcalc/smoothing.h"
 
 #include <QCoreApplication>
 #include <cmath>

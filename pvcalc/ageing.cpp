@@ -1,4 +1,4 @@
-#include "measurement/ageing.h"
+#include "pvcalc/ageing.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "measurement/pvtypes.h"
+#include "pvcalc/pvtypes.h"
 
 // Translation to standard test conditions (1000 W/m2, 25 C) with the
 // reference module's coefficients, cell temperature and pass/fail tests.

@@ -1,9 +1,9 @@
-#include "measurement/evaluation.h"
+#include "pvcalc/evaluation.h"
 
-#include "measurement/pvcompute.h"
-#include "measurement/smoothing.h"
-#include "measurement/stc.h"
-#include "measurement/sweep.h"
+#include "pvcalc/pvcompute.h"
+#include "pvcalc/smoothing.h"
+#include "pvcalc/stc.h"
+#include "pvcalc/sweep.h"
 
 #include <cmath>
 

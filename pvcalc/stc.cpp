@@ -1,6 +1,6 @@
-#include "measurement/stc.h"
+#include "pvcalc/stc.h"
 
-#include "measurement/pvcompute.h"
+#include "pvcalc/pvcompute.h"
 
 #include <cmath>
 
