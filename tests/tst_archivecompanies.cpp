@@ -37,22 +37,6 @@ bool enter(QLineEdit* edit, const QString& text)
     return keyboard->shown && keyboard->typed;
 }
 
-QStringList comboTexts(QComboBox* combo)
-{
-    QStringList texts;
-    for (int k = 0; k < combo->count(); ++k)
-        texts << combo->itemText(k);
-    return texts;
-}
-
-QStringList listTexts(QListWidget* list)
-{
-    QStringList texts;
-    for (int k = 0; k < list->count(); ++k)
-        texts << list->item(k)->text();
-    return texts;
-}
-
 // Attaches the installation of the combo entry label through the chooser.
 bool attach(QPushButton* addButton, const QString& label)
 {

@@ -97,22 +97,6 @@ bool attach(QPushButton* addButton, const QString& row)
     return *watch && chosen;
 }
 
-QStringList comboTexts(QComboBox* combo)
-{
-    QStringList texts;
-    for (int k = 0; k < combo->count(); ++k)
-        texts << combo->itemText(k);
-    return texts;
-}
-
-QStringList listTexts(QListWidget* list)
-{
-    QStringList texts;
-    for (int k = 0; k < list->count(); ++k)
-        texts << list->item(k)->text();
-    return texts;
-}
-
 // The installation record of a file, freed with the holder.
 struct Record {
     _installation* record;

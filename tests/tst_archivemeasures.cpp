@@ -111,13 +111,7 @@ QString saveMeasure(testkit::DataTree& tree, const char* date, const char* time,
     return saveRecord(tree, rec, kind);
 }
 
-QStringList rows(ListMeasures* list)
-{
-    QStringList texts;
-    for (int k = 0; k < list->itemList->count(); ++k)
-        texts << list->itemList->item(k)->text();
-    return texts;
-}
+QStringList rows(ListMeasures* list) { return listTexts(list->itemList); }
 
 void chooseRow(ListMeasures* list, const QString& text)
 {

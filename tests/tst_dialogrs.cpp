@@ -40,25 +40,6 @@ int countOf(const std::string& text, const std::string& part)
     return count;
 }
 
-// Runs act once, as soon as the sweep's progress dialog is up.
-std::unique_ptr<QTimer> duringSweep(const std::function<void()>& act)
-{
-    auto timer = std::make_unique<QTimer>();
-    QTimer* watch = timer.get();
-    QObject::connect(watch, &QTimer::timeout, [watch, act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(w);
-            if (progress && progress->isVisible() && progress->labelText() == "Misura Modulo...") {
-                watch->stop();
-                act();
-                return;
-            }
-        }
-    });
-    watch->start(2);
-    return timer;
-}
-
 // R = Vmpp / Impp at the model's own maximum-power point.
 double modelResistance(const sim::PvModule& module, double irradiance)
 {

@@ -7,7 +7,6 @@
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
 #include "sim/powerboard.h"
-#include "tests/kit/boxlog.h"
 #include "tests/kit/faultkit.h"
 #include "tests/kit/boardfixture.h"
 #include "tests/kit/screentest.h"
@@ -39,14 +38,6 @@ bool progressShown(QWidget* screen)
 }
 
 const char* const Commands[] = {"Z_sweep_quintor", "Z_kill_quintor", "Z_tst_quintor"};
-
-QStringList itemTexts(QListWidget* list)
-{
-    QStringList out;
-    for (int k = 0; k < list->count(); ++k)
-        out << list->item(k)->text();
-    return out;
-}
 
 // The lines of a debug file that start with tag " = ", values only.
 QString tagValue(const QByteArray& file, const QByteArray& tag)
@@ -129,9 +120,9 @@ private slots:
         testkit::saveScreenshot(test.get(), QString("service-gate-%1-open").arg(screen));
 
         testkit::ProgressWatch progress;
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         touch(test->execButton);
-        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(sent(), QByteArray("temp_hsink\r") + Commands[screen] + " 0 1\rtemp_hsink\r");
         QCOMPARE(test->tempStartLabel->text(), QStringLiteral("40"));
         QCOMPARE(test->tempStopLabel->text(), QStringLiteral("40"));
@@ -237,7 +228,7 @@ private slots:
         QFETCH(int, screen);
         std::unique_ptr<DialogGateTest> test(newScreen(screen));
         testkit::ProgressWatch progress;
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         QList<bool> viewEnabled;
         // Each box opens above the run's progress dialog, which stands
         // through the whole run, and is the active window.
@@ -247,12 +238,12 @@ private slots:
             aboveProgress << (progressShown(test.get()) && QApplication::activeModalWidget() == box);
         };
         touch(test->execButton);
-        QCOMPARE(boxes.texts, QStringList(3, "Problem on access Serial Port."));
+        QCOMPARE(boxes.texts(), QStringList(3, "Problem on access Serial Port."));
         QCOMPARE(aboveProgress, QList<bool>(3, true));
         QCOMPARE(progress.seen.size(), 1);
         QCOMPARE(progress.seen[0].label, QStringLiteral("Esecuzione comando..."));
         QVERIFY(!test->findChild<QProgressDialog*>());
-        QCOMPARE(boxes.icons, QList<QMessageBox::Icon>(3, QMessageBox::Critical));
+        QCOMPARE(boxes.icons(), QList<QMessageBox::Icon>(3, QMessageBox::Critical));
         // The sweep and kill screens offer the data before the closing reading.
         QCOMPARE(viewEnabled, (QList<bool>{false, false, screen != ZTst}));
         QCOMPARE(test->tempStartLabel->text(), QStringLiteral("Errore"));
@@ -261,7 +252,7 @@ private slots:
         QStringList shown;
         auto watch = whenModal([](QWidget* w) { return qobject_cast<DialogViewGateTest*>(w) != nullptr; },
                                [&](QWidget* w) {
-                                   shown = itemTexts(qobject_cast<DialogViewGateTest*>(w)->dataList);
+                                   shown = listTexts(qobject_cast<DialogViewGateTest*>(w)->dataList);
                                    static_cast<QDialog*>(w)->reject();
                                });
         touch(test->viewButton);
@@ -289,10 +280,10 @@ private slots:
             touch(test.execButton);
         board->clearReceived();
         test.listCombo->setCurrentIndex(item);
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         testkit::ProgressWatch progress;
         touch(test.sweepButton);
-        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(progress.seen.size(), 1);
         QByteArray expected;
         for (int target = 2000; target <= 3200; target += 100)
@@ -328,13 +319,13 @@ private slots:
     {
         DialogZTstQuintor test(opener.get());
         testkit::ProgressWatch progress;
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         int aboveProgress = 0;
         boxes.onBox = [&](QMessageBox* box) {
             aboveProgress += progressShown(&test) && QApplication::activeModalWidget() == box;
         };
         touch(test.sweepButton);
-        QCOMPARE(boxes.texts, QStringList(13, "Problem on access Serial Port."));
+        QCOMPARE(boxes.texts(), QStringList(13, "Problem on access Serial Port."));
         QCOMPARE(aboveProgress, 13);
         // One progress dialog for the whole series.
         QCOMPARE(progress.seen.size(), 1);
@@ -408,7 +399,7 @@ private slots:
         QCOMPARE(view->saveButton->isFlat(), flat);
         QVERIFY(!view->exitButton->isFlat());
         QCOMPARE(view->target, 2100);
-        const QStringList shown = itemTexts(view->dataList);
+        const QStringList shown = listTexts(view->dataList);
         QCOMPARE(shown.size(), 129);
         QCOMPARE(shown[0], header);
         QCOMPARE(shown[1], QStringLiteral("0\t0\t0\t2000\t-30000"));

@@ -63,10 +63,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QCOMPARE(panel.objectName(), QStringLiteral("NewPanel"));
         QCOMPARE(panel.infoBar->titleLabel->text(), QStringLiteral("Nuovo Modulo"));
-        QStringList offered;
-        for (int k = 0; k < panel.brandCombo->count(); ++k)
-            offered << panel.brandCombo->itemText(k);
-        QCOMPARE(offered, (QStringList{"Alfa Solar", "Beta", "Xyz"}));
+        QCOMPARE(comboTexts(panel.brandCombo), (QStringList{"Alfa Solar", "Beta", "Xyz"}));
         QCOMPARE(panel.fieldEdits[ModelForm::Beta]->text(), QStringLiteral("-0.3500"));
         QCOMPARE(panel.fieldEdits[ModelForm::Pmax]->text(), QString());
         QCOMPARE(panel.typeCombo->currentText(), QStringLiteral("Sconosciuto"));

@@ -44,68 +44,9 @@ Q_DECLARE_METATYPE(Edit)
 namespace {
 
 using screentest::BoxSeen;
-
-// The message boxes a sweep showed, each answered with Ok.
-struct Answers {
-    QList<BoxSeen> boxes;
-    std::vector<std::shared_ptr<bool>> watches;
-};
-using Boxes = std::shared_ptr<Answers>;
-
-// Answers the next left message boxes, one after the other; the first one
-// is grabbed as shot when a name is given.
-void answerBoxesInto(const Boxes& seen, int left, const QString& shot = {})
-{
-    if (left == 0)
-        return;
-    std::weak_ptr<Answers> weak = seen;
-    seen->watches.push_back(screentest::whenModal<QMessageBox>([weak, left, shot](QMessageBox* box) {
-        Boxes seen = weak.lock();
-        if (!seen)
-            return;
-        BoxSeen b;
-        b.shown = true;
-        b.title = box->windowTitle();
-        b.text = box->text();
-        b.informativeText = box->informativeText();
-        b.icon = box->icon();
-        b.buttons = box->standardButtons();
-        b.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
-        b.flags = box->windowFlags();
-        seen->boxes.append(b);
-        if (!shot.isEmpty())
-            testkit::saveScreenshot(box, shot);
-        answerBoxesInto(seen, left - 1);
-        screentest::touch(box->button(QMessageBox::Ok));
-    }));
-}
-
-Boxes answerBoxes(int count, const QString& shot = {})
-{
-    auto seen = std::make_shared<Answers>();
-    answerBoxesInto(seen, count, shot);
-    return seen;
-}
-
-// Runs act once, as soon as the sweep's progress dialog is up (it need not
-// be the active window); the watch ends with the returned timer.
-std::unique_ptr<QTimer> duringSweep(const std::function<void()>& act)
-{
-    auto timer = std::make_unique<QTimer>();
-    QTimer* watch = timer.get();
-    QObject::connect(watch, &QTimer::timeout, [watch, act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(w);
-            if (progress && progress->isVisible() && progress->labelText() == "Misura Modulo...") {
-                watch->stop();
-                act();
-                return;
-            }
-        }
-    });
-    watch->start(2);
-    return timer;
-}
+using screentest::answerBoxes;
+using screentest::duringSweep;
+using Boxes = std::shared_ptr<screentest::Answers>;
 
 bool sameImage(const QPixmap& shown, const QString& icon) { return shown.toImage() == QPixmap(icon).toImage(); }
 

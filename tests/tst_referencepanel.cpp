@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <memory>
 
-using cataloguekit::listTexts;
+using screentest::listTexts;
 
 class TestReferencePanel : public QObject {
     Q_OBJECT

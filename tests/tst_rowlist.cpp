@@ -67,14 +67,6 @@ struct TwoLists {
     QListWidget* uniform;
 };
 
-QStringList comboTexts(const QComboBox& combo)
-{
-    QStringList texts;
-    for (int k = 0; k < combo.count(); ++k)
-        texts << combo.itemText(k);
-    return texts;
-}
-
 }  // namespace
 
 class TestRowList : public QObject {
@@ -199,7 +191,7 @@ private slots:
             entries.emplace_back(labels[k], k);
         }
         combo->addEntries(entries);
-        QCOMPARE(comboTexts(*combo), labels);
+        QCOMPARE(screentest::comboTexts(combo), labels);
         for (int k = 0; k < labels.size(); ++k)
             QCOMPARE(combo->itemData(k).toInt(), k);
         QCOMPARE(combo->currentIndex(), plain->currentIndex());

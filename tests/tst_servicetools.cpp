@@ -40,25 +40,6 @@ QString cellText(QWidget* screen, int row, int column)
     return button ? button->text() : QString();
 }
 
-// The most message boxes open at one time while it lives.
-class BoxCounter : public QObject {
-public:
-    BoxCounter()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            int open = 0;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                open += qobject_cast<QMessageBox*>(w) && w->isVisible();
-            most = std::max(most, open);
-        });
-        timer.start(1);
-    }
-    int most = 0;
-
-private:
-    QTimer timer;
-};
-
 }  // namespace
 
 class TestServiceTools : public QObject, public testkit::BoardFixture {
@@ -490,40 +471,30 @@ private slots:
 
     void heatSinkWithoutBoard()
     {
-        BoxCounter counter;
-        int boxes = 0;
+        EveryBox boxes;
         DialogTempHSink* shown = nullptr;
         // Each box is left open for many ticks of the poll timer, and while
         // the second one waits a reading is asked for once more.
-        std::function<void(QWidget*)> answer = [&](QWidget* skip) {
-            keep.push_back(whenModal([skip](QWidget* w) { return w != skip && qobject_cast<QMessageBox*>(w); },
-                                     [&](QWidget* w) {
-                                         auto* box = qobject_cast<QMessageBox*>(w);
-                                         QCOMPARE(box->text(), QStringLiteral("Problem on access Serial Port."));
-                                         QCOMPARE(box->icon(), QMessageBox::Critical);
-                                         ++boxes;
-                                         answer(box);
-                                         runFor(60);
-                                         if (boxes == 2 && shown)
-                                             shown->viewTempHSink();
-                                         box->button(QMessageBox::Ok)->click();
-                                     }));
+        boxes.onBox = [&](QMessageBox*) {
+            runFor(60);
+            if (boxes.boxes.size() == 2 && shown)
+                shown->viewTempHSink();
         };
-        answer(nullptr);
         DialogTempHSink tool(opener.get());
         shown = &tool;
-        QCOMPARE(boxes, 1);
+        QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(tool.tempLabel->text(), QStringLiteral("Errore"));
         testkit::saveScreenshot(&tool, "service-heat-sink-err");
-        QTRY_VERIFY_WITH_TIMEOUT(boxes >= 3, testkit::WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.boxes.size() >= 3, testkit::WaitMs);
         tool.reject();
-        QCOMPARE(counter.most, 1);
+        for (const BoxSeen& box : boxes.boxes) {
+            QCOMPARE(box.text, QStringLiteral("Problem on access Serial Port."));
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            // One box at a time.
+            QCOMPARE(box.openBoxes, 1);
+        }
         QCOMPARE(tool.tempLabel->text(), QStringLiteral("Errore"));
-        keep.clear();
     }
-
-private:
-    std::vector<std::shared_ptr<bool>> keep;
 };
 
 MERIDO_SCREEN_TEST_MAIN(TestServiceTools)

@@ -11,7 +11,6 @@
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
 #include "sim/powerboard.h"
-#include "tests/kit/boxlog.h"
 #include "tests/kit/faultkit.h"
 #include "tests/kit/boardfixture.h"
 #include "tests/kit/screentest.h"
@@ -23,6 +22,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -63,14 +63,6 @@ _tstQuintor handTest()
         rec.vGateEff[k] = -2000 - k;
     }
     return rec;
-}
-
-QStringList itemTexts(QListWidget* list)
-{
-    QStringList out;
-    for (int k = 0; k < list->count(); ++k)
-        out << list->item(k)->text();
-    return out;
 }
 
 QStringList infoTexts(DialogSweepRun* run)
@@ -187,10 +179,10 @@ private slots:
             }
         });
         poll.start(0);
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         touch(run->execButton);
         poll.stop();
-        QCOMPARE(boxes.texts.join('|'), QString());
+        QCOMPARE(boxes.texts().join('|'), QString());
         QCOMPARE(QByteArray::fromStdString(board->received()), QByteArray("temp_hsink\rmea_quintor\rinfo_last\rtemp_hsink\r"));
         QCOMPARE(infoTexts(run.get()), boardInfo());
         QCOMPARE(run->tempStartLabel->text(), QStringLiteral("31.5"));
@@ -234,7 +226,7 @@ private slots:
         auto watch = whenModal([](QWidget* w) { return qobject_cast<DebugDataView*>(w) != nullptr; },
                                [&](QWidget* w) {
                                    auto* view = qobject_cast<DebugDataView*>(w);
-                                   shown = itemTexts(view->dataList);
+                                   shown = listTexts(view->dataList);
                                    QCOMPARE(view->objectName(), QStringLiteral("Mea Quintor"));
                                    QCOMPARE(view->infoBar->titleLabel->text(), debug ? QStringLiteral("View Data Mea Quintor Debug") : QStringLiteral("View Data Mea Quintor User"));
                                    QVERIFY(!view->saveButton->isFlat() && !view->exitButton->isFlat());
@@ -293,7 +285,7 @@ private slots:
             view.reset(new DialogViewDataMeaQuintor(opener.get(), &ramp, &info, 1, 2));
             std::memset(&ramp, 0x55, sizeof ramp);
         }
-        const QStringList shown = itemTexts(view->dataList);
+        const QStringList shown = listTexts(view->dataList);
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         testkit::saveScreenshot(view.get(), debug ? "service-view-top-debug" : "service-view-top-user");
         QCOMPARE(shown.size(), 513);
@@ -310,10 +302,10 @@ private slots:
         startBoard();
         board->setFault(Fault::Status, 9, 1);
         std::unique_ptr<DialogSweepRun> run(newRun(debug));
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         touch(run->execButton);
-        QCOMPARE(boxes.texts, QStringList({"Tensione Bassa."}));
-        QCOMPARE(boxes.icons.first(), QMessageBox::Warning);
+        QCOMPARE(boxes.texts(), QStringList({"Tensione Bassa."}));
+        QCOMPARE(boxes.icons().first(), QMessageBox::Warning);
         QCOMPARE(run->tempStartLabel->text(), QStringLiteral("Errore"));
         QCOMPARE(run->tempStopLabel->text(), QStringLiteral("31.5"));
         QCOMPARE(run->tempStart, 0.0f);
@@ -340,10 +332,10 @@ private slots:
         QVERIFY(peer.open(POWER_DEVICE_PORT));
         peer.start();
         std::unique_ptr<DialogSweepRun> run(newRun(debug));
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         touch(run->execButton);
         QCOMPARE(QByteArray::fromStdString(peer.received()), QByteArray("temp_hsink\rmea_quintor\rinfo_last\rtemp_hsink\r"));
-        QCOMPARE(boxes.texts, QStringList({"Corrente Bassa."}));
+        QCOMPARE(boxes.texts(), QStringList({"Corrente Bassa."}));
         QCOMPARE(run->tempStartLabel->text(), QStringLiteral("31.5"));
         QCOMPARE(run->tempStopLabel->text(), QStringLiteral("Errore"));
         QCOMPARE(run->tempStop, 0.0f);
@@ -361,11 +353,11 @@ private slots:
         QVERIFY(run->viewButton->isEnabled());
         const QStringList first = infoTexts(run.get());
         board->setFault(Fault::Status, 4);
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         QStringList statusAtSweepBox;
         boxes.onBox = [&](QMessageBox*) { statusAtSweepBox << run->statusLabel->text(); };
         touch(run->execButton);
-        QCOMPARE(boxes.texts, QStringList(3, "Eccessive Current."));
+        QCOMPARE(boxes.texts(), QStringList(3, "Eccessive Current."));
         QCOMPARE(statusAtSweepBox[1], debug ? QStringLiteral("Esecuzione comando Debug....") : QStringLiteral("Esecuzione comando User...."));
         QVERIFY(!run->viewButton->isEnabled());
         QCOMPARE(infoTexts(run.get()), first);
@@ -382,10 +374,10 @@ private slots:
     {
         QFETCH(bool, debug);
         std::unique_ptr<DialogSweepRun> run(newRun(debug));
-        testkit::BoxLog boxes;
+        EveryBox boxes;
         touch(run->execButton);
-        QCOMPARE(boxes.texts, QStringList(3, "Problem on access Serial Port."));
-        QCOMPARE(boxes.icons, QList<QMessageBox::Icon>(3, QMessageBox::Critical));
+        QCOMPARE(boxes.texts(), QStringList(3, "Problem on access Serial Port."));
+        QCOMPARE(boxes.icons(), QList<QMessageBox::Icon>(3, QMessageBox::Critical));
         QCOMPARE(run->tempStartLabel->text(), QStringLiteral("Errore"));
         QCOMPARE(run->tempStopLabel->text(), QStringLiteral("Errore"));
         QVERIFY(!run->viewButton->isEnabled());
@@ -438,11 +430,11 @@ private slots:
             });
         };
         {
-            testkit::BoxLog boxes;
+            EveryBox boxes;
             auto info = save(false);
             touch(view->saveButton);
             QVERIFY(*info);
-            QCOMPARE(boxes.texts, QStringList());
+            QCOMPARE(boxes.texts(), QStringList());
             QCOMPARE(testkit::dirEntries(root->path(DIR_DEBUG)), QStringList());
         }
         {

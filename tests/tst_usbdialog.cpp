@@ -27,40 +27,6 @@ using namespace screentest;
 
 namespace {
 
-// Every box shown from now on, answered with button.
-struct Boxes {
-    QStringList texts;
-    QStringList titles;
-    std::vector<int> progressBehind;  // value of a progress dialog of the box's parent
-    std::vector<std::shared_ptr<bool>> watches;
-};
-
-void answerBoxes(const std::shared_ptr<Boxes>& boxes, QMessageBox::StandardButton button)
-{
-    std::weak_ptr<Boxes> weak = boxes;
-    boxes->watches.push_back(whenModal<QMessageBox>([weak, button](QMessageBox* box) {
-        auto seen = weak.lock();
-        if (!seen)
-            return;
-        seen->texts << box->text();
-        seen->titles << box->windowTitle();
-        auto* progress = box->parentWidget() ? box->parentWidget()->findChild<QProgressDialog*>() : nullptr;
-        seen->progressBehind.push_back(progress && progress->isVisible() ? progress->value() : -1);
-        if (QAbstractButton* answer = box->button(button))
-            touch(answer);
-        else
-            box->done(-1);
-        answerBoxes(seen, button);
-    }));
-}
-
-std::shared_ptr<Boxes> answerAllBoxes(QMessageBox::StandardButton button = QMessageBox::Ok)
-{
-    auto boxes = std::make_shared<Boxes>();
-    answerBoxes(boxes, button);
-    return boxes;
-}
-
 // Lines of the program log, each "program arg1 arg2".
 QStringList programCalls()
 {
@@ -143,14 +109,6 @@ std::unique_ptr<DialogCopy> openBrowser(bool toStick, QWidget* parent)
     if (toStick)
         return openCopy<DialogCopyTo>(parent);
     return openCopy<DialogCopyFrom>(parent);
-}
-
-QStringList entries(const QListWidget* list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
 }
 
 void choose(DialogCopy* copy, const QString& name)
@@ -281,22 +239,22 @@ private slots:
         UsbDialog usb(&opener.window);
         QVERIFY(!usb.infoBar->usb);
         clearProgramLog(root);
-        auto boxes = answerAllBoxes(static_cast<QMessageBox::StandardButton>(answer));
+        auto boxes = answerBoxes(AllBoxes, {}, static_cast<QMessageBox::StandardButton>(answer));
         bool progressSeen = false;
         auto progress = whenModal<QProgressDialog>([&](QProgressDialog* shown) {
             progressSeen = shown->labelText() == "Connessione..." && shown->maximum() == 8;
         });
         touch(usb.mountButton);
-        QCOMPARE(boxes->texts, texts);
-        QCOMPARE(boxes->titles.first(), QString("Usb Device"));
+        QCOMPARE(boxes->texts(), texts);
+        QCOMPARE(boxes->titles().first(), QString("Usb Device"));
         QCOMPARE(usb.mounted, mounted);
         QCOMPARE(usb.infoBar->usb, mounted);
         // The progress shows before the wait for the stick, and a missing
         // stick's box opens above it.
         QCOMPARE(progressSeen, mounted);
-        QCOMPARE(boxes->progressBehind.front(), -1);
+        QCOMPARE(boxes->boxes.front().progressValue, -1);
         if (!inserted)
-            QCOMPARE(boxes->progressBehind.back(), 0);
+            QCOMPARE(boxes->boxes.back().progressValue, 0);
         QVERIFY(!usb.findChild<QProgressDialog*>());
         QStringList expected;
         if (mounted)
@@ -326,9 +284,9 @@ private slots:
         Opener opener;
         UsbDialog usb(&opener.window);
         clearProgramLog(root);
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         touch(buttonWithText(&usb, button));
-        QCOMPARE(boxes->texts, QStringList{text});
+        QCOMPARE(boxes->texts(), QStringList{text});
         QCOMPARE(programCalls(), QStringList());
         QVERIFY(usb.findChildren<DialogCopy*>().isEmpty());
     }
@@ -340,11 +298,11 @@ private slots:
         Opener opener;
         UsbDialog usb(&opener.window);
         clearProgramLog(root);
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         touch(usb.unmountButton);
         QVERIFY(!usb.mounted);
         QVERIFY(!usb.infoBar->usb);
-        QCOMPARE(boxes->texts, QStringList());
+        QCOMPARE(boxes->texts(), QStringList());
         QCOMPARE(programCalls(), (QStringList{"/usr/bin/umountusb.sh", "/usr/bin/checkmountusb.sh"}));
     }
 
@@ -369,7 +327,7 @@ private slots:
         bool opened = false;
         auto watch = whenModal<UsbDialog>([&](UsbDialog* usb) {
             opened = usb->parentWidget() == &window;
-            auto boxes = answerAllBoxes();
+            auto boxes = answerBoxes(AllBoxes);
             touch(usb->mountButton);
             touch(usb->exitButton);
         });
@@ -427,7 +385,7 @@ private slots:
         QFETCH(int, result);
         testkit::FreshRoot root;
         Opener opener;
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         int closed = -1;
         auto watch = whenModal<UsbDialog>([&](UsbDialog* usb) {
             buttonWithText(usb, focus)->setFocus();
@@ -438,7 +396,7 @@ private slots:
         UsbDialog usb(&opener.window);
         closed = usb.exec();
         QCOMPARE(closed, result);
-        QCOMPARE(boxes->texts, texts);
+        QCOMPARE(boxes->texts(), texts);
     }
 
     void browserListing()
@@ -452,7 +410,7 @@ private slots:
         Opener opener;
         auto copy = openCopy<DialogCopyTo>(&opener.window);
         QCOMPARE(copy->baseDir, stick(root));
-        QCOMPARE(entries(copy->dirList), (QStringList{"Zeta", "alpha", "beta", "linked"}));
+        QCOMPARE(listTexts(copy->dirList), (QStringList{"Zeta", "alpha", "beta", "linked"}));
         QCOMPARE(copy->dirList->currentRow(), 0);
         QVERIFY(copy->openButton->isEnabled());
         QVERIFY(!copy->backButton->isEnabled());
@@ -461,10 +419,10 @@ private slots:
         QCOMPARE(copy->dirList->currentRow(), 2);
         touch(copy->openButton);
         QCOMPARE(copy->currentPath, stick(root) + "/beta");
-        QCOMPARE(entries(copy->dirList), QStringList{"inner"});
+        QCOMPARE(listTexts(copy->dirList), QStringList{"inner"});
         QVERIFY(copy->backButton->isEnabled());
         touch(copy->openButton);
-        QCOMPARE(entries(copy->dirList), QStringList());
+        QCOMPARE(listTexts(copy->dirList), QStringList());
         QVERIFY(!copy->openButton->isEnabled());
         touch(copy->backButton);
         touch(copy->backButton);
@@ -485,7 +443,7 @@ private slots:
         QCOMPARE(copy->objectName(), QString("Copy From"));
         QCOMPARE(copy->windowTitle(), QString("Copia Da..."));
         QCOMPARE(labelTexts(copy.get()), QStringList{"Selezionare la sorgente"});
-        QCOMPARE(entries(copy->dirList), (QStringList{"Meridodata", "other"}));
+        QCOMPARE(listTexts(copy->dirList), (QStringList{"Meridodata", "other"}));
         QVERIFY(copy->confirmButton->isEnabled());
         touch(copy->openButton);  // the archive is never entered
         QCOMPARE(copy->currentPath, stick(root));
@@ -508,7 +466,7 @@ private slots:
         QCOMPARE(labelTexts(copy.get()), QStringList{"Selezionare la destinazione"});
         testkit::saveScreenshot(copy.get(), "usb-copy-to");
         clearProgramLog(root);
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         touch(copy->confirmButton);
         const QString mp = stick(root);
         QCOMPARE(programCalls(), (QStringList{"/bin/rm -Rf " + mp + "/meridodata",
@@ -517,9 +475,9 @@ private slots:
                                               "/usr/bin/mrdcopyto.sh /datainstallation " + mp,
                                               "/usr/bin/mrdcopyto.sh /datameapanel " + mp,
                                               "/usr/bin/mrdcopyto.sh /datameastring " + mp}));
-        QCOMPARE(boxes->texts, (QStringList{"Terminato", "Disconnettere la chiavetta USB prima di scollegarla."}));
-        QCOMPARE(boxes->titles.first(), QString("Copia DataBase"));
-        QCOMPARE(boxes->progressBehind.front(), 5);
+        QCOMPARE(boxes->texts(), (QStringList{"Terminato", "Disconnettere la chiavetta USB prima di scollegarla."}));
+        QCOMPARE(boxes->titles().first(), QString("Copia DataBase"));
+        QCOMPARE(boxes->boxes.front().progressValue, 5);
         QVERIFY(!QFile::exists(root.path("/media/usb0/meridodata/old")));
         QCOMPARE(treeOf(mp + "/meridodata"), treeOf(root.path("/meridodata")));
         QVERIFY(copy->isVisible());
@@ -532,7 +490,7 @@ private slots:
         const auto before = treeOf(root.path("/meridodata"));
         Opener opener;
         UsbDialog usb(&opener.window);
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         touch(usb.mountButton);
         QVERIFY(usb.infoBar->usb);
 
@@ -568,7 +526,7 @@ private slots:
         Opener opener;
         auto copy = openCopy<DialogCopyTo>(&opener.window);
         clearProgramLog(root);
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         auto cancel = whenModal<QProgressDialog>([](QProgressDialog* progress) {
             if (auto* button = buttonWithText(progress, "Cancella..."))
                 touch(button);
@@ -578,7 +536,7 @@ private slots:
         QVERIFY(*cancel);
         QCOMPARE(programCalls(), QStringList{"/bin/rm -Rf " + stick(root) + "/meridodata"});
         QVERIFY(!QFile::exists(root.path("/media/usb0/meridodata")));
-        QCOMPARE(boxes->texts.first(), QString("Terminato"));
+        QCOMPARE(boxes->texts().first(), QString("Terminato"));
     }
 
     void linksNeverReachTheInstrument_data()
@@ -606,7 +564,7 @@ private slots:
         Opener opener;
         std::unique_ptr<DialogCopy> copy = openBrowser(toStick, &opener.window);
         clearProgramLog(root);
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         const QString name = QFileInfo(link).fileName();
         choose(copy.get(), name);
         copy->upDir();  // a link off the stick is not entered
@@ -719,7 +677,7 @@ private slots:
         QCOMPARE(list.objectName(), QString("Dialog File UPG"));
         QCOMPARE(list.windowTitle(), QString("Elenco file UPG"));
         QCOMPARE(list.dirUpg, stick(root));
-        QCOMPARE(entries(list.fileList), (QStringList{"MERIDO_x.UPG", "MeRiDo.Upg.tar", "merido-2.1.upg"}));
+        QCOMPARE(listTexts(list.fileList), (QStringList{"MERIDO_x.UPG", "MeRiDo.Upg.tar", "merido-2.1.upg"}));
         QVERIFY(!list.confirmButton->isEnabled());
         QVERIFY(!list.selected);
         auto* item = list.fileList->item(2);
@@ -749,7 +707,7 @@ private slots:
         sim::clearNodeLog(sim::EnableNode);
         Opener opener;
         UsbDialog usb(&opener.window);
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         auto choose = whenModal<DialogFileUpg>([&](DialogFileUpg* list) {
             if (!chosen) {
                 touch(list->exitButton);
@@ -762,9 +720,9 @@ private slots:
         touch(usb.upgradeButton);
         QVERIFY(*choose);
         QCOMPARE(root.readFile("/tmp/args"), chosen ? ("1:" + package).toLocal8Bit() : QByteArray());
-        QCOMPARE(boxes->texts, chosen ? QStringList{"Riavviare MERIDO"} : QStringList());
+        QCOMPARE(boxes->texts(), chosen ? QStringList{"Riavviare MERIDO"} : QStringList());
         if (chosen)
-            QCOMPARE(boxes->titles.first(), QString("MERIDO Aggiornamento"));
+            QCOMPARE(boxes->titles().first(), QString("MERIDO Aggiornamento"));
         // No firmware left: the board is not touched.
         QVERIFY(sim::nodeLog(sim::EnableNode).empty());
     }
@@ -780,7 +738,7 @@ private slots:
         board.start();
         Opener opener;
         UsbDialog usb(&opener.window);
-        auto boxes = answerAllBoxes();
+        auto boxes = answerBoxes(AllBoxes);
         auto choose = whenModal<DialogFileUpg>([&](DialogFileUpg* list) {
             list->fileList->setCurrentRow(0);
             list->selectFile();
@@ -792,7 +750,7 @@ private slots:
         QCOMPARE(board.bootloader.flash().at(0).substr(0x300, 3), std::string("\x10\x11\x12"));
         QCOMPARE(board.bootloader.resets(), 1);
         QVERIFY(!QFile::exists(root.path("/home/ORBELp.hex")));
-        QCOMPARE(boxes->texts, QStringList{"Riavviare MERIDO"});
+        QCOMPARE(boxes->texts(), QStringList{"Riavviare MERIDO"});
         // The board runs at the end.
         QCOMPARE(sim::gpioLevel(sim::EnableNode), 0);
     }

@@ -61,22 +61,6 @@ void CatalogueTest::init()
 
 void CatalogueTest::cleanup() { fixture.reset(); }
 
-QStringList comboTexts(QComboBox* combo)
-{
-    QStringList texts;
-    for (int k = 0; k < combo->count(); ++k)
-        texts << combo->itemText(k);
-    return texts;
-}
-
-QStringList listTexts(QListWidget* list)
-{
-    QStringList texts;
-    for (int k = 0; k < list->count(); ++k)
-        texts << list->item(k)->text();
-    return texts;
-}
-
 std::shared_ptr<screentest::BoxSeen> touchAnswered(QWidget* button)
 {
     auto box = screentest::answerNextBox(QMessageBox::Ok);

@@ -61,10 +61,6 @@ private slots:
     void cleanup();
 };
 
-// The entries of a combo or list widget, in their order.
-QStringList comboTexts(QComboBox* combo);
-QStringList listTexts(QListWidget* list);
-
 // Touches a button and answers the box it opens with Ok.
 std::shared_ptr<screentest::BoxSeen> touchAnswered(QWidget* button);
 

@@ -10,6 +10,7 @@
 #include "sim/devices.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
@@ -268,35 +269,90 @@ void fillSeen(BoxSeen* fill, QMessageBox* box)
     fill->active = QApplication::activeModalWidget() == box;
     if (QWidget* screen = box->parentWidget())
         for (QProgressDialog* progress : screen->findChildren<QProgressDialog*>())
-            fill->overProgress = fill->overProgress || progress->isVisible();
+            if (progress->isVisible()) {
+                if (!fill->overProgress)
+                    fill->progressValue = progress->value();
+                fill->overProgress = true;
+            }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        fill->openBoxes += qobject_cast<QMessageBox*>(window) && window->isVisible();
+}
+
+// A touch on button, else the result -1.
+void answer(QMessageBox* box, QMessageBox::StandardButton button)
+{
+    if (QAbstractButton* chosen = box->button(button))
+        touch(chosen);
+    else
+        box->done(-1);
+}
+
+void answerBoxesInto(const std::shared_ptr<Answers>& seen, int left, const QString& shot,
+                     QMessageBox::StandardButton button)
+{
+    if (left == 0)
+        return;
+    std::weak_ptr<Answers> weak = seen;
+    seen->watches.push_back(whenModal<QMessageBox>([weak, left, shot, button](QMessageBox* box) {
+        std::shared_ptr<Answers> seen = weak.lock();
+        if (!seen)
+            return;
+        BoxSeen b;
+        fillSeen(&b, box);
+        seen->boxes.append(b);
+        if (!shot.isEmpty())
+            testkit::saveScreenshot(box, shot);
+        answerBoxesInto(seen, left - 1, {}, button);
+        answer(box, button);
+    }));
 }
 
 }  // namespace
+
+QStringList BoxesSeen::texts() const
+{
+    QStringList all;
+    for (const BoxSeen& box : boxes)
+        all << box.text;
+    return all;
+}
+
+QStringList BoxesSeen::titles() const
+{
+    QStringList all;
+    for (const BoxSeen& box : boxes)
+        all << box.title;
+    return all;
+}
+
+QList<QMessageBox::Icon> BoxesSeen::icons() const
+{
+    QList<QMessageBox::Icon> all;
+    for (const BoxSeen& box : boxes)
+        all << box.icon;
+    return all;
+}
 
 EveryBox::EveryBox()
 {
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this] {
         auto* box = qobject_cast<QMessageBox*>(activeModal());
-        if (!box || !box->isVisible())
+        if (!box || box == answering || !box->isVisible())
             return;
+        QMessageBox* outer = answering;
+        answering = box;
         BoxSeen seen;
         fillSeen(&seen, box);
         boxes.append(seen);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            touch(ok);
-        else
-            box->done(-1);
+        QPointer<QMessageBox> alive(box);
+        if (onBox)
+            onBox(box);
+        if (alive)
+            answer(box, QMessageBox::Ok);
+        answering = outer;
     });
     timer->start(LookMs);
-}
-
-QStringList EveryBox::texts() const
-{
-    QStringList all;
-    for (const BoxSeen& box : boxes)
-        all << box.text;
-    return all;
 }
 
 std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button)
@@ -305,12 +361,34 @@ std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button)
     BoxSeen* fill = seen.get();
     seen->watch = whenModal<QMessageBox>([fill, button](QMessageBox* box) {
         fillSeen(fill, box);
-        if (QAbstractButton* answer = box->button(button))
-            touch(answer);
-        else
-            box->done(-1);
+        answer(box, button);
     });
     return seen;
+}
+
+std::shared_ptr<Answers> answerBoxes(int count, const QString& shot, QMessageBox::StandardButton button)
+{
+    auto seen = std::make_shared<Answers>();
+    answerBoxesInto(seen, count, shot, button);
+    return seen;
+}
+
+std::unique_ptr<QTimer> duringSweep(const std::function<void()>& act)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer* watch = timer.get();
+    QObject::connect(watch, &QTimer::timeout, [watch, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(w);
+            if (progress && progress->isVisible() && progress->labelText() == QLatin1String("Misura Modulo...")) {
+                watch->stop();
+                act();
+                return;
+            }
+        }
+    });
+    watch->start(2);
+    return timer;
 }
 
 QKeyPushButton* keyOf(EmbKeyboard* keyboard, const QString& label)
@@ -406,6 +484,22 @@ QStringList visibleTexts(QWidget* screen)
 QStringList labelTexts(QWidget* screen) { return visibleTexts<QLabel>(screen); }
 
 QStringList buttonTexts(QWidget* screen) { return visibleTexts<QAbstractButton>(screen); }
+
+QStringList comboTexts(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int k = 0; k < combo->count(); ++k)
+        texts << combo->itemText(k);
+    return texts;
+}
+
+QStringList listTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int k = 0; k < list->count(); ++k)
+        texts << list->item(k)->text();
+    return texts;
+}
 
 QStringList menuTexts(QMenu* menu)
 {

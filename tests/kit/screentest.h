@@ -6,12 +6,15 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class EmbKeyboard;
 class QAbstractButton;
+class QComboBox;
 class QKeyPushButton;
 class QListWidget;
 class QMenu;
+class QTimer;
 
 // Driving screens as a person does, on the offscreen platform: front-panel
 // keys through the simulated key lines, touches, the on-screen keyboard and
@@ -86,23 +89,51 @@ struct BoxSeen {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     Qt::WindowFlags flags;
-    // The box was the window on top, and a progress dialog of its screen
-    // stood beneath it.
+    // The box was the window on top; a progress dialog of its screen stood
+    // beneath it, showing progressValue (else -1).
     bool active = false;
     bool overProgress = false;
+    int progressValue = -1;
+    // The message boxes open at that moment, this one included.
+    int openBoxes = 0;
 };
 // Answers the next message box with a touch on button (a box without that
 // button is closed with the result -1); the result fills in when it opens.
 std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button);
 
-// Answers with Ok every message box that opens while it lives, keeping
-// what each one showed, in order.
-class EveryBox : public QObject {
-public:
-    EveryBox();
+// What a series of message boxes showed, in order.
+struct BoxesSeen {
     QList<BoxSeen> boxes;
     QStringList texts() const;
+    QStringList titles() const;
+    QList<QMessageBox::Icon> icons() const;
 };
+
+// The next count message boxes (AllBoxes: every one until none has opened
+// for testkit::WaitMs), each answered as answerNextBox does once the one
+// before was; the first is grabbed as shot when a name is given.
+constexpr int AllBoxes = -1;
+struct Answers : BoxesSeen {
+    std::vector<std::shared_ptr<bool>> watches;
+};
+std::shared_ptr<Answers> answerBoxes(int count, const QString& shot = {},
+                                     QMessageBox::StandardButton button = QMessageBox::Ok);
+
+// Answers with Ok every message box that opens while it lives, nested
+// boxes included, keeping what each one showed.
+class EveryBox : public QObject, public BoxesSeen {
+public:
+    EveryBox();
+    // Called with each box before it is answered.
+    std::function<void(QMessageBox*)> onBox;
+
+private:
+    QMessageBox* answering = nullptr;
+};
+
+// Runs act once, as soon as the module sweep's progress dialog is up (it
+// need not be the active window); the watch ends with the returned timer.
+std::unique_ptr<QTimer> duringSweep(const std::function<void()>& act);
 
 // --- On-screen keyboard
 
@@ -136,6 +167,9 @@ std::shared_ptr<KeyboardSeen> answerNextKeyboard(const QString& text, bool accep
 int measuredScrollRange(QListWidget* list);
 QStringList labelTexts(QWidget* screen);
 QStringList buttonTexts(QWidget* screen);
+// The entries of a combo or list widget, in their order.
+QStringList comboTexts(const QComboBox* combo);
+QStringList listTexts(const QListWidget* list);
 
 // The entries of a menu as listed: separators as "-", duplicates kept.
 QStringList menuTexts(QMenu* menu);
