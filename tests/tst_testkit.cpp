@@ -1,9 +1,11 @@
 // The test kit's own guarantees, each shown on a planted fault run in a
 // child process: a failure beside a serving peer is reported as a failure,
 // a box nobody answers fails its function with its text, and the program
-// goes on to its next function either way.
+// goes on to its next function either way. And the kit's box answerers:
+// the boxes they answer, with which button, and what they saw.
 #include "drivers/serialport.h"
 #include "platform/screen.h"
+#include "tests/kit/screentest.h"
 #include "tests/kit/serialkit.h"
 #include "tests/kit/testkit.h"
 
@@ -111,6 +113,50 @@ private slots:
         std::unique_ptr<QProgressDialog> kit(
             platform::newProgressDialog("Acquisizione", QString(), 0, 100, nullptr, platform::ProgressColour::Blue));
         QCOMPARE(running(*kit), 0);
+    }
+
+    void boxesAnsweredInTurn()
+    {
+        QWidget screen;
+        QProgressDialog progress("Planted", QString(), 0, 10, &screen);
+        progress.setValue(4);
+        progress.show();
+        auto run = [&screen](QMessageBox::StandardButtons buttons) {
+            QMessageBox box(QMessageBox::Warning, "Planted", "Box", buttons, &screen);
+            return box.exec();
+        };
+        auto answers = screentest::answerBoxes(2, {}, QMessageBox::Cancel);
+        QCOMPARE(run(QMessageBox::Ok | QMessageBox::Cancel), int(QMessageBox::Cancel));
+        QCOMPARE(run(QMessageBox::Ok), -1);
+        // The count is kept: the third box is left to the next answerer.
+        auto third = screentest::answerNextBox(QMessageBox::Ok);
+        QCOMPARE(run(QMessageBox::Ok | QMessageBox::Cancel), int(QMessageBox::Ok));
+        QVERIFY(third->shown);
+        QCOMPARE(answers->boxes.size(), 2);
+        QCOMPARE(answers->boxes[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(answers->boxes[1].progressValue, 4);
+        QCOMPARE(answers->boxes[1].openBoxes, 1);
+        progress.hide();
+        third = screentest::answerNextBox(QMessageBox::Ok);
+        run(QMessageBox::Ok);
+        QVERIFY(!third->overProgress);
+        QCOMPARE(third->progressValue, -1);
+    }
+
+    void everyBoxAnswersNestedBoxes()
+    {
+        screentest::EveryBox boxes;
+        int inner = 0;
+        boxes.onBox = [&](QMessageBox* box) {
+            if (box->text() == "Outer")
+                inner = QMessageBox(QMessageBox::Warning, "Planted", "Inner", QMessageBox::Ok).exec();
+        };
+        QMessageBox outer(QMessageBox::Warning, "Planted", "Outer", QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(outer.exec(), int(QMessageBox::Ok));
+        QCOMPARE(inner, int(QMessageBox::Ok));
+        QCOMPARE(boxes.texts(), QStringList({"Outer", "Inner"}));
+        QCOMPARE(boxes.boxes[0].openBoxes, 1);
+        QCOMPARE(boxes.boxes[1].openBoxes, 2);
     }
 };
 

@@ -333,26 +333,27 @@ QList<QMessageBox::Icon> BoxesSeen::icons() const
     return all;
 }
 
-EveryBox::EveryBox()
+EveryBox::EveryBox() { QTimer::singleShot(LookMs, this, &EveryBox::look); }
+
+void EveryBox::look()
 {
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] {
-        auto* box = qobject_cast<QMessageBox*>(activeModal());
-        if (!box || box == answering || !box->isVisible())
-            return;
-        QMessageBox* outer = answering;
-        answering = box;
-        BoxSeen seen;
-        fillSeen(&seen, box);
-        boxes.append(seen);
-        QPointer<QMessageBox> alive(box);
-        if (onBox)
-            onBox(box);
-        if (alive)
-            answer(box, QMessageBox::Ok);
-        answering = outer;
-    });
-    timer->start(LookMs);
+    // A timer of its own for each look, so that boxes opened while onBox
+    // runs are seen too.
+    QTimer::singleShot(LookMs, this, &EveryBox::look);
+    auto* box = qobject_cast<QMessageBox*>(activeModal());
+    if (!box || box == answering || !box->isVisible())
+        return;
+    QMessageBox* outer = answering;
+    answering = box;
+    BoxSeen seen;
+    fillSeen(&seen, box);
+    boxes.append(seen);
+    QPointer<QMessageBox> alive(box);
+    if (onBox)
+        onBox(box);
+    if (alive)
+        answer(box, QMessageBox::Ok);
+    answering = outer;
 }
 
 std::shared_ptr<BoxSeen> answerNextBox(QMessageBox::StandardButton button)

@@ -128,6 +128,7 @@ public:
     std::function<void(QMessageBox*)> onBox;
 
 private:
+    void look();
     QMessageBox* answering = nullptr;
 };
 
