@@ -3,9 +3,7 @@
 #include "embkeyboard/embkeyboard.h"
 #include "tests/kit/screentest.h"
 
-#include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace cataloguekit {
 

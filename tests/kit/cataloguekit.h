@@ -10,9 +10,6 @@
 #include <QStringList>
 #include <memory>
 
-class QComboBox;
-class QListWidget;
-
 class QLineEdit;
 class QWidget;
 
