@@ -94,7 +94,7 @@ int getIdStringPower(const char* fileName, char* id, char* nstri, char* npowe)
     readTagValues(file, [&values](const char* tag, const char* value) {
         for (const auto& v : values)
             if (std::strcmp(tag, v.tag) == 0)
-                std::snprintf(v.buffer, 256, "%s", std::strcmp(value, "~") == 0 ? "" : value);
+                std::snprintf(v.buffer, IdStringPowerSize, "%s", std::strcmp(value, "~") == 0 ? "" : value);
     });
     std::fclose(file);
     return 0;
