@@ -2,7 +2,7 @@
 
 #include "storage/atomicfile.h"
 #include "storage/dirdata.h"
-#include "storage/tagfile.h"
+#include "storage/tagkeys.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,50 +49,6 @@ void storeText(char* field, size_t size, size_t maxLength, const char* value, co
     std::snprintf(field, size, "%s", std::strlen(value) > maxLength ? fallback : value);
 }
 
-// One tag of the file: how its value is read into the settings and written
-// from them.
-struct ConfigKey {
-    const char* tag;  // as written
-    void (*read)(_configParam* cfg, const char* value);
-    int (*write)(FILE* f, const char* tag, const _configParam& cfg);  // null: read from older files only
-};
-
-template <float _configParam::*Field>
-void readFloat(_configParam* cfg, const char* value)
-{
-    cfg->*Field = tagFloat(value);
-}
-
-template <float _configParam::*Field>
-int writeFloat(FILE* f, const char* tag, const _configParam& cfg)
-{
-    return fwriteTagFloatPrecision(f, tag, cfg.*Field, 6);
-}
-
-template <int _configParam::*Field>
-void readInt(_configParam* cfg, const char* value)
-{
-    cfg->*Field = tagInt(value);
-}
-
-template <int _configParam::*Field>
-int writeInt(FILE* f, const char* tag, const _configParam& cfg)
-{
-    return fwriteTagInt(f, tag, cfg.*Field);
-}
-
-template <float _configParam::*Field>
-constexpr ConfigKey floatKey(const char* tag)
-{
-    return {tag, readFloat<Field>, writeFloat<Field>};
-}
-
-template <int _configParam::*Field>
-constexpr ConfigKey intKey(const char* tag)
-{
-    return {tag, readInt<Field>, writeInt<Field>};
-}
-
 void readSerial(_configParam* cfg, const char* value) { cfg->sn = tagUnsigned(value); }
 
 int writeSerial(FILE* f, const char* tag, const _configParam& cfg)
@@ -134,10 +90,6 @@ void readName(_configParam* cfg, const char* value)
     storeText(cfg->bluename, sizeof cfg->bluename, BlueNameMaxLength, value, DefaultBlueName);
 }
 
-int writeMac(FILE* f, const char* tag, const _configParam& cfg) { return fwriteTagStr(f, tag, cfg.bluemac); }
-
-int writeName(FILE* f, const char* tag, const _configParam& cfg) { return fwriteTagStr(f, tag, cfg.bluename); }
-
 // Older files: one gain for both current ranges, one for both voltage
 // ranges, with the default offsets.
 void readLegacyCurrent(_configParam* cfg, const char* value)
@@ -159,52 +111,25 @@ void readLegacyVoltage(_configParam* cfg, const char* value)
 }
 
 // Every tag, in the order written.
-const ConfigKey Keys[] = {
+const TagKey<_configParam> Keys[] = {
     {"sn", readSerial, writeSerial},
-    {"tclock", readClock, writeInt<&_configParam::tclock>},
+    {"tclock", readClock, writeTagValue<&_configParam::tclock, 0>},
     {"lang", readLanguage, writeLanguage},
-    floatKey<&_configParam::adci0>("adci0"),
-    floatKey<&_configParam::adci1>("adci1"),
-    intKey<&_configParam::adci0offset>("adci0offset"),
-    intKey<&_configParam::adci1offset>("adci1offset"),
-    floatKey<&_configParam::adcv0>("adcv0"),
-    floatKey<&_configParam::adcv1>("adcv1"),
-    floatKey<&_configParam::adcv0offset>("adcv0offset"),
-    floatKey<&_configParam::adcv1offset>("adcv1offset"),
-    floatKey<&_configParam::tmmod>("tmmod"),
-    floatKey<&_configParam::tomod>("tomod"),
-    floatKey<&_configParam::tmenv>("tmenv"),
-    floatKey<&_configParam::toenv>("toenv"),
-    floatKey<&_configParam::kpyra>("kpyra"),
-    floatKey<&_configParam::cpyar>("cpyar"),
-    floatKey<&_configParam::irrmin>("irrmin"),
-    floatKey<&_configParam::utemp>("utemp"),
-    intKey<&_configParam::tprobe>("tprobe"),
-    intKey<&_configParam::remote>("remote"),
-    intKey<&_configParam::bright>("bright"),
-    {"bluemac", readMac, writeMac},
-    {"bluename", readName, writeName},
+    tagKey<&_configParam::adci0, 6>("adci0"),              tagKey<&_configParam::adci1, 6>("adci1"),
+    tagKey<&_configParam::adci0offset>("adci0offset"),     tagKey<&_configParam::adci1offset>("adci1offset"),
+    tagKey<&_configParam::adcv0, 6>("adcv0"),              tagKey<&_configParam::adcv1, 6>("adcv1"),
+    tagKey<&_configParam::adcv0offset, 6>("adcv0offset"),  tagKey<&_configParam::adcv1offset, 6>("adcv1offset"),
+    tagKey<&_configParam::tmmod, 6>("tmmod"),              tagKey<&_configParam::tomod, 6>("tomod"),
+    tagKey<&_configParam::tmenv, 6>("tmenv"),              tagKey<&_configParam::toenv, 6>("toenv"),
+    tagKey<&_configParam::kpyra, 6>("kpyra"),              tagKey<&_configParam::cpyar, 6>("cpyar"),
+    tagKey<&_configParam::irrmin, 6>("irrmin"),            tagKey<&_configParam::utemp, 6>("utemp"),
+    tagKey<&_configParam::tprobe>("tprobe"),               tagKey<&_configParam::remote>("remote"),
+    tagKey<&_configParam::bright>("bright"),
+    {"bluemac", readMac, writeTagValue<&_configParam::bluemac, 0>},
+    {"bluename", readName, writeTagValue<&_configParam::bluename, 0>},
     {"adci", readLegacyCurrent, nullptr},
     {"adcv", readLegacyVoltage, nullptr},
 };
-
-// A tag as read (upper case) against one as written.
-bool sameTag(const char* read, const char* written)
-{
-    for (; *written; ++read, ++written)
-        if (*read != cupper(*written))
-            return false;
-    return *read == '\0';
-}
-
-void storeValue(_configParam* cfg, const char* tag, const char* value)
-{
-    for (const ConfigKey& key : Keys)
-        if (sameTag(tag, key.tag)) {
-            key.read(cfg, value);
-            return;
-        }
-}
 
 }  // namespace
 
@@ -217,7 +142,7 @@ int readConfigFile(_configParam* cfg)
     FILE* file = std::fopen(CONFIG_NAME, "r");
     if (!file)
         return -1;
-    readTagValues(file, [cfg](const char* tag, const char* value) { storeValue(cfg, tag, value); });
+    readTagValues(file, [cfg](const char* tag, const char* value) { readTagKey(cfg, Keys, tag, value); });
     std::fclose(file);
     return 0;
 }
@@ -236,8 +161,6 @@ int saveConfigFile(_configParam cfg)
     cfg.bluename[sizeof cfg.bluename - 1] = '\0';
     int total = out.add(std::fprintf(f, "#\n# merido configuration file\n#\n"));
     total += out.add(std::fprintf(f, "# do not edit!\n"));
-    for (const ConfigKey& key : Keys)
-        if (key.write)
-            total += out.add(key.write(f, key.tag, cfg));
+    total += writeTagKeys(out, cfg, Keys);
     return out.commit() ? total : -2;
 }
