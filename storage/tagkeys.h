@@ -16,15 +16,6 @@ struct TagKey {
     int (*write)(FILE* stream, const char* tag, const R& record);  // null: read from older files only
 };
 
-// A tag as the reader gives it (upper case) against one as written.
-inline bool isTag(const char* read, const char* written)
-{
-    for (; *written; ++read, ++written)
-        if (*read != cupper(*written))
-            return false;
-    return *read == '\0';
-}
-
 template <typename M>
 struct MemberOf;
 template <typename R, typename V>
