@@ -11,7 +11,6 @@ enum _probeTemp : int { PROBE_AMBIENT = 0, PROBE_MODULE = 1, PROBE_AUTO = 2, PRO
 // Values of remote: where irradiance and temperatures come from.
 enum _remoteUnitLink : int { LINK_LOCAL = 0, LINK_SERIAL = 1, LINK_BLUETOOTH = 2 };
 
-#define CONFIG_FILE "/etc/merido.conf"
 #define CONFIG_DIR "/etc"
 #define CONFIG_NAME "merido.conf"
 
