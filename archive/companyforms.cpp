@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int NameSize = 256;
 constexpr int MinCodeLength = 5;
 constexpr int MaxCodeLength = 50;
 constexpr int PersonNinLength = 16;
@@ -198,7 +197,7 @@ void CompanyForm::resetParameters()
     installations.clear();
     if (editing()) {
         for (const _listFileInstallation* node = company->sinst; node; node = node->next) {
-            char id[NameSize], nstri[NameSize], npowe[NameSize];
+            char id[IdStringPowerSize], nstri[IdStringPowerSize], npowe[IdStringPowerSize];
             const QString file = shownText(node->fileName);
             // An installation whose file is gone can still be removed.
             const QString label = getIdStringPower(node->fileName, id, nstri, npowe) == 0

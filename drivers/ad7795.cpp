@@ -2,6 +2,7 @@
 
 #include "platform/spi.h"
 #include "platform/timescale.h"
+#include "storage/config.h"
 
 #include <chrono>
 #include <cmath>
@@ -12,7 +13,7 @@
 #include <linux/spi/spidev.h>
 
 float k_pyrano = 0.0f;
-float s_pyrano = 10.54f;
+float s_pyrano = DefaultPyranometerSensitivity;
 unsigned char g_ad_pyrano = 0;
 int lettura_in_corso = 0;
 int adlevel_old = 65535;

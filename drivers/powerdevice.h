@@ -1,5 +1,6 @@
 #pragma once
 #include "storage/measures.h"
+#include "storage/ramp.h"
 #include "drivers/serialport.h"
 
 #include <cstddef>
@@ -7,7 +8,6 @@
 
 class QProgressDialog;
 
-#define RAMP_POINTS 512
 #define SWEEP_ROWS 128
 
 // The status every command returns; any other number the board sends is

@@ -1,8 +1,7 @@
 #pragma once
-#include <termios.h>
+#include "storage/config.h"
 
-// Where irradiance and temperatures come from (configuration key remote).
-enum _remoteUnitLink : int { LINK_LOCAL = 0, LINK_SERIAL = 1, LINK_BLUETOOTH = 2 };
+#include <termios.h>
 
 #define REMOTE_USB_PORT "/dev/ttyUSB%d"
 #define REMOTE_USB_PORTS 10

@@ -1,6 +1,7 @@
 #include "drivers/rfcomm.h"
 
 #include "storage/atomicfile.h"
+#include "storage/config.h"
 #include "storage/dirdata.h"
 
 #include <cctype>
@@ -11,9 +12,9 @@
 
 bool isBluetoothAddress(const char* mac)
 {
-    if (!mac || std::strlen(mac) != 17)
+    if (!mac || std::strlen(mac) != BlueMacLength)
         return false;
-    for (int k = 0; k < 17; ++k) {
+    for (int k = 0; k < BlueMacLength; ++k) {
         bool colon = k % 3 == 2;
         if (colon ? mac[k] != ':' : !std::isxdigit(static_cast<unsigned char>(mac[k])))
             return false;

@@ -750,7 +750,7 @@ void drawSplash()
     text.setPixelSize(14);
     p.setFont(text);
     p.setPen(QColor(180, 190, 210));
-    p.drawText(QRect(0, 244, 470, 22), Qt::AlignRight | Qt::AlignVCenter, "IV 2.0.2");
+    p.drawText(QRect(0, 244, 470, 22), Qt::AlignRight | Qt::AlignVCenter, "IV " MERIDO_VERSION);
     p.end();
     img.save(target + "/image/splash.png");
 }

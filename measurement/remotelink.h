@@ -7,7 +7,7 @@
 
 // The sensitivity a unit is made with; connecting replaces it with the
 // configured one.
-constexpr float RemoteUnitSensitivity = 10.54f;
+constexpr float RemoteUnitSensitivity = DefaultPyranometerSensitivity;
 constexpr int RemoteConnectAttempts = 4;
 
 // At most four connect attempts, stopping at the first success, each failed

@@ -29,9 +29,6 @@
 namespace {
 
 constexpr int VersionDelayMs = 800;
-constexpr int ProbeManual = 3;
-constexpr int RemoteBluetooth = 2;
-constexpr int MaxNameLength = 60;
 constexpr const char* DateTimeFormat = "yyyy/MM/dd HH:mm";
 
 QString twoDecimals(float value) { return QString::number(value, 'f', 2); }
@@ -96,15 +93,15 @@ void DialogSystem::buildRows()
     dateTimeEdit->setMinimumDate(QDate(2011, 1, 1));
     probeCombo = newCombo({tr("Ambiente"), tr("Modulo"), tr("Auto (EN 60904-5)"), tr("Manuale")}, config.tprobe);
     userTempButton = new QPushButton(rows);
-    userTempButton->setEnabled(config.tprobe == ProbeManual);
+    userTempButton->setEnabled(config.tprobe == PROBE_MANUAL);
     userTempOnPushButton();
     pyranoEdit = new QLineEdit(twoDecimals(config.cpyar), rows);
     irrMinEdit = new QLineEdit(twoDecimals(config.irrmin), rows);
     remoteCombo = newCombo({tr("Locale"), tr("Rs-232 Serial Adapter"), tr("Bluetooth Adapter")}, config.remote);
     blueMacButton = new QPushButton(QString::fromUtf8(config.bluemac), rows);
     blueNameButton = new QPushButton(QString::fromUtf8(config.bluename), rows);
-    blueMacButton->setEnabled(config.remote == RemoteBluetooth);
-    blueNameButton->setEnabled(config.remote == RemoteBluetooth);
+    blueMacButton->setEnabled(config.remote == LINK_BLUETOOTH);
+    blueNameButton->setEnabled(config.remote == LINK_BLUETOOTH);
     languageCombo = newCombo({tr("Italiano"), tr("Inglese"), tr("Francese"), tr("Tedesco"), tr("Spagnolo")},
                              config.lang);
     const char* const flags[] = {":icon/flag-italy.png", ":icon/flag-england.png", ":icon/flag-france.png",
@@ -248,8 +245,8 @@ void DialogSystem::setProbeTemp(int index)
 {
     config.tprobe = index;
     userTempOnPushButton();
-    userTempButton->setEnabled(index == ProbeManual);
-    if (index != ProbeManual)
+    userTempButton->setEnabled(index == PROBE_MANUAL);
+    if (index != PROBE_MANUAL)
         return;
     insertUserTemperature();
     userTempOnPushButton();
@@ -264,8 +261,8 @@ void DialogSystem::setDisplayClock(int index)
 void DialogSystem::setRemoteUnitLink(int index)
 {
     config.remote = index;
-    blueMacButton->setEnabled(index == RemoteBluetooth);
-    blueNameButton->setEnabled(index == RemoteBluetooth);
+    blueMacButton->setEnabled(index == LINK_BLUETOOTH);
+    blueNameButton->setEnabled(index == LINK_BLUETOOTH);
 }
 
 void DialogSystem::setBrightness()
@@ -301,7 +298,7 @@ void DialogSystem::insertBlueName()
     QString refusal;
     if (name.isEmpty())
         refusal = tr("Il nome non può essere nullo.");
-    else if (name.size() > MaxNameLength)
+    else if (name.size() > BlueNameMaxLength)
         refusal = tr("Nome troppo lungo.");
     else if (!isSafeBluetoothName(name.constData()))
         refusal = tr("Carattere non ammesso nel nome.");
@@ -339,7 +336,7 @@ void DialogSystem::positionScrollBarForBELO_pyranoEdit()
 
 void DialogSystem::userTempOnPushButton()
 {
-    userTempButton->setText(config.tprobe == ProbeManual ? twoDecimals(config.utemp) + QStringLiteral(" °C")
+    userTempButton->setText(config.tprobe == PROBE_MANUAL ? twoDecimals(config.utemp) + QStringLiteral(" °C")
                                                          : QStringLiteral("--.-- °C"));
 }
 

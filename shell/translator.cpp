@@ -9,10 +9,9 @@ QTranslator* qTranslator = nullptr;
 
 QString getFileTraslator(int lang)
 {
-    static const char* const codes[] = {"it", "en", "fr", "de", "es", "it"};
     QString name = QStringLiteral("/etc/flang") + QStringLiteral("/merido_");
     if (lang >= LANG_IT && lang <= LANG_DEFAULT)
-        name += QLatin1String(codes[lang]);
+        name += QLatin1String(LanguageCodes[lang == LANG_DEFAULT ? LANG_IT : lang]);
     return name;
 }
 

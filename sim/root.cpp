@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "sim/devices.h"
+#include "storage/config.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,6 @@
 
 namespace sim {
 namespace {
-
-const char* const Languages[] = {"it", "en", "fr", "de", "es"};
 
 std::string shellQuoted(const std::string& text)
 {
@@ -118,7 +117,7 @@ bool createInstrumentRoot(const std::string& dir)
                             "usr/bin", "usr/sbin", "home"})
         if (!root.mkpath(QString::fromLatin1(sub)))
             return false;
-    for (const char* code : Languages) {
+    for (const char* code : LanguageCodes) {
         QString name = QStringLiteral("merido_%1.qm").arg(QLatin1String(code));
         QString target = root.filePath(QStringLiteral("etc/flang/") + name);
         QFile::remove(target);

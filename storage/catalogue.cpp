@@ -5,7 +5,7 @@
 #include "storage/atomicfile.h"
 #include "storage/dirdata.h"
 #include "storage/listdir.h"
-#include "storage/tagfile.h"
+#include "storage/tagkeys.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -187,6 +187,16 @@ int closeList(Node* list, char* Node::*fileName)
     return 0;
 }
 
+// The rated data's tags, in the order written.
+const TagKey<_panelFeature> FeatureKeys[] = {
+    tagKey<&_panelFeature::pmax, 2>("pmax"),   tagKey<&_panelFeature::noct, 2>("noct"),
+    tagKey<&_panelFeature::impp, 2>("impp"),   tagKey<&_panelFeature::vmpp, 2>("vmpp"),
+    tagKey<&_panelFeature::isc, 2>("isc"),     tagKey<&_panelFeature::voc, 2>("voc"),
+    tagKey<&_panelFeature::type>("type"),      tagKey<&_panelFeature::kisc, 4>("kisc"),
+    tagKey<&_panelFeature::kvoc, 4>("kvoc"),   tagKey<&_panelFeature::kpmax, 4>("kpmax"),
+    tagKey<&_panelFeature::tollp, 2>("tollp"), tagKey<&_panelFeature::tollm, 2>("tollm"),
+};
+
 }  // namespace
 
 QString panelText(const char* stored) { return QString::fromLatin1(stored); }
@@ -195,42 +205,12 @@ QByteArray panelBytes(const QString& shown) { return shown.toLatin1(); }
 
 int writePanelFeature(AtomicFile& out, const char* prefix, const _panelFeature& f)
 {
-    const struct {
-        const char* tag;
-        float value;
-        int precision;
-    } before[] = {{"pmax", f.pmax, 2}, {"noct", f.noct, 2}, {"impp", f.impp, 2},
-                  {"vmpp", f.vmpp, 2}, {"isc", f.isc, 2},   {"voc", f.voc, 2}},
-      after[] = {{"kisc", f.kisc, 4}, {"kvoc", f.kvoc, 4}, {"kpmax", f.kpmax, 4},
-                 {"tollp", f.tollp, 2}, {"tollm", f.tollm, 2}};
-    FILE* file = out.stream();
-    std::string tag(prefix);
-    int total = 0;
-    for (const auto& line : before)
-        total += out.add(fwriteTagFloatPrecision(file, (tag + line.tag).c_str(), line.value, line.precision));
-    total += out.add(fwriteTagInt(file, (tag + "type").c_str(), f.type));
-    for (const auto& line : after)
-        total += out.add(fwriteTagFloatPrecision(file, (tag + line.tag).c_str(), line.value, line.precision));
-    return total;
+    return writeTagKeys(out, f, FeatureKeys, prefix);
 }
 
 bool readPanelFeatureTag(_panelFeature* f, const char* tag, const char* value)
 {
-    if (std::strcmp(tag, "TYPE") == 0) {
-        f->type = tagInt(value);
-        return true;
-    }
-    const std::pair<const char*, float*> reals[] = {
-        {"PMAX", &f->pmax}, {"IMPP", &f->impp}, {"VMPP", &f->vmpp},   {"ISC", &f->isc},
-        {"VOC", &f->voc},   {"NOCT", &f->noct}, {"KISC", &f->kisc},   {"KVOC", &f->kvoc},
-        {"KPMAX", &f->kpmax}, {"TOLLP", &f->tollp}, {"TOLLM", &f->tollm}};
-    for (const auto& [name, field] : reals) {
-        if (std::strcmp(tag, name) == 0) {
-            *field = tagFloat(value);
-            return true;
-        }
-    }
-    return false;
+    return readTagKey(f, FeatureKeys, tag, value);
 }
 
 char* newNameDir(const char* brandName)

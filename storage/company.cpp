@@ -6,6 +6,9 @@
 
 namespace {
 
+// The company's installations, a tag a file name.
+constexpr const char* InstallationsTag = "sinst";
+
 const TextField<_company> CompanyFields[] = {
     {"surn", &_company::surn},   {"name", &_company::name},     {"nin", &_company::nin},
     {"code", &_company::code},   {"city", &_company::city},     {"zip", &_company::zip},
@@ -22,7 +25,7 @@ const TextField<_listCompany> NodeFields[] = {
 void writeCompany(RecordWriter& out, _company* company)
 {
     out.fields(*company, CompanyFields);
-    out.fileNames("sinst", company->sinst);
+    out.fileNames(InstallationsTag, company->sinst);
     company->sinstCursor = company->sinst;
 }
 
@@ -44,7 +47,7 @@ int updateDataCompany(const char* fileName, _company* company)
 {
     if (!company)
         return -4;
-    static const std::vector<const char*> words = recordTags(CompanyFields, {"sinst"});
+    static const std::vector<const char*> words = recordTags(CompanyFields, {InstallationsTag});
     return rewriteRecordFile(DIR_COMPANY, fileName, words,
                              [company](RecordWriter& out) { writeCompany(out, company); });
 }
@@ -53,7 +56,7 @@ _company* readCompanyFromFile(const char* fileName)
 {
     auto* company = allocRecord<_company>();
     bool read = readRecordFile(DIR_COMPANY, fileName, [company](const char* tag, const char* value) {
-        if (!storeTextField(company, CompanyFields, tag, value) && std::strcmp(tag, "SINST") == 0)
+        if (!storeTextField(company, CompanyFields, tag, value) && isTag(tag, InstallationsTag))
             company->sinstCursor = addItemOnListInstallation(company->sinstCursor, value);
     });
     company->sinst = company->sinstCursor;

@@ -2,7 +2,7 @@
 
 #include "storage/atomicfile.h"
 #include "storage/dirdata.h"
-#include "storage/tagfile.h"
+#include "storage/tagkeys.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,9 +10,10 @@
 
 namespace {
 
-const char* const LanguageCodes[] = {"it", "en", "fr", "de", "es"};
 constexpr float DefaultAdcv0Offset = -0.002624f;
 constexpr float DefaultAdcv1Offset = 0.147721f;
+constexpr const char* DefaultBlueMac = "00:00:00:00:00:00";
+constexpr const char* DefaultBlueName = "MERIDO";
 
 void setDefaults(_configParam* cfg)
 {
@@ -29,18 +30,18 @@ void setDefaults(_configParam* cfg)
     cfg->adcv0offset = DefaultAdcv0Offset;
     cfg->adcv1offset = DefaultAdcv1Offset;
     cfg->kpyra = 26.17963f;
-    cfg->cpyar = 10.54f;
+    cfg->cpyar = DefaultPyranometerSensitivity;
     cfg->tmmod = 1.0f;
     cfg->tomod = 0.0f;
     cfg->tmenv = 1.0f;
     cfg->toenv = 0.0f;
     cfg->irrmin = 600.0f;
     cfg->utemp = 45.0f;
-    cfg->tprobe = 1;
-    cfg->remote = 0;
+    cfg->tprobe = PROBE_MODULE;
+    cfg->remote = LINK_LOCAL;
     cfg->bright = 100;
-    std::strcpy(cfg->bluemac, "00:00:00:00:00:00");
-    std::strcpy(cfg->bluename, "MERIDO");
+    std::strcpy(cfg->bluemac, DefaultBlueMac);
+    std::strcpy(cfg->bluename, DefaultBlueName);
 }
 
 void storeText(char* field, size_t size, size_t maxLength, const char* value, const char* fallback)
@@ -48,76 +49,87 @@ void storeText(char* field, size_t size, size_t maxLength, const char* value, co
     std::snprintf(field, size, "%s", std::strlen(value) > maxLength ? fallback : value);
 }
 
-void storeLanguage(int* lang, const char* value)
+void readSerial(_configParam* cfg, const char* value) { cfg->sn = tagUnsigned(value); }
+
+int writeSerial(FILE* f, const char* tag, const _configParam& cfg)
+{
+    char sn[16];
+    std::snprintf(sn, sizeof sn, "%06u", static_cast<unsigned int>(cfg.sn));
+    return fwriteTagStr(f, tag, sn);
+}
+
+void readClock(_configParam* cfg, const char* value)
+{
+    cfg->tclock = tagInt(value);
+    if (cfg->tclock > CLOCK_TIME)
+        cfg->tclock = CLOCK_DATE_TIME;
+}
+
+void readLanguage(_configParam* cfg, const char* value)
 {
     std::string code(value);
     strlower(code.data());
-    for (int i = 0; i < 5; ++i)
+    for (int i = LANG_IT; i <= LANG_ES; ++i)
         if (code == LanguageCodes[i])
-            *lang = i;
+            cfg->lang = i;
 }
 
-void storeValue(_configParam* cfg, const char* tag, const char* value)
+int writeLanguage(FILE* f, const char* tag, const _configParam& cfg)
 {
-    struct FloatKey {
-        const char* tag;
-        float _configParam::*field;
-    };
-    static const FloatKey floats[] = {
-        {"ADCI0", &_configParam::adci0},   {"ADCI1", &_configParam::adci1},
-        {"ADCV0", &_configParam::adcv0},   {"ADCV1", &_configParam::adcv1},
-        {"ADCV0OFFSET", &_configParam::adcv0offset}, {"ADCV1OFFSET", &_configParam::adcv1offset},
-        {"KPYRA", &_configParam::kpyra},   {"CPYAR", &_configParam::cpyar},
-        {"TMMOD", &_configParam::tmmod},   {"TOMOD", &_configParam::tomod},
-        {"TMENV", &_configParam::tmenv},   {"TOENV", &_configParam::toenv},
-        {"IRRMIN", &_configParam::irrmin}, {"UTEMP", &_configParam::utemp},
-    };
-    struct IntKey {
-        const char* tag;
-        int _configParam::*field;
-    };
-    static const IntKey ints[] = {
-        {"ADCI0OFFSET", &_configParam::adci0offset}, {"ADCI1OFFSET", &_configParam::adci1offset},
-        {"TPROBE", &_configParam::tprobe},           {"REMOTE", &_configParam::remote},
-        {"BRIGHT", &_configParam::bright},
-    };
-    for (const FloatKey& key : floats)
-        if (std::strcmp(tag, key.tag) == 0) {
-            cfg->*key.field = tagFloat(value);
-            return;
-        }
-    for (const IntKey& key : ints)
-        if (std::strcmp(tag, key.tag) == 0) {
-            cfg->*key.field = tagInt(value);
-            return;
-        }
-
-    if (std::strcmp(tag, "SN") == 0) {
-        cfg->sn = tagUnsigned(value);
-    } else if (std::strcmp(tag, "TCLOCK") == 0) {
-        cfg->tclock = tagInt(value);
-        if (cfg->tclock > 2)
-            cfg->tclock = CLOCK_DATE_TIME;
-    } else if (std::strcmp(tag, "LANG") == 0) {
-        storeLanguage(&cfg->lang, value);
-    } else if (std::strcmp(tag, "BLUEMAC") == 0) {
-        storeText(cfg->bluemac, sizeof cfg->bluemac, 17, value, "00:00:00:00:00:00");
-    } else if (std::strcmp(tag, "BLUENAME") == 0) {
-        storeText(cfg->bluename, sizeof cfg->bluename, 60, value, "MERIDO");
-    } else if (std::strcmp(tag, "ADCI") == 0) {
-        float x = tagFloat(value);
-        cfg->adci0 = x;
-        cfg->adci1 = x + x;
-        cfg->adci0offset = 0;
-        cfg->adci1offset = 0;
-    } else if (std::strcmp(tag, "ADCV") == 0) {
-        float x = tagFloat(value);
-        cfg->adcv0 = x;
-        cfg->adcv1 = x + x;
-        cfg->adcv0offset = DefaultAdcv0Offset;
-        cfg->adcv1offset = DefaultAdcv1Offset;
-    }
+    bool known = cfg.lang >= LANG_EN && cfg.lang <= LANG_ES;
+    return fwriteTagStr(f, tag, LanguageCodes[known ? cfg.lang : LANG_IT]);
 }
+
+void readMac(_configParam* cfg, const char* value)
+{
+    storeText(cfg->bluemac, sizeof cfg->bluemac, BlueMacLength, value, DefaultBlueMac);
+}
+
+void readName(_configParam* cfg, const char* value)
+{
+    storeText(cfg->bluename, sizeof cfg->bluename, BlueNameMaxLength, value, DefaultBlueName);
+}
+
+// Older files: one gain for both current ranges, one for both voltage
+// ranges, with the default offsets.
+void readLegacyCurrent(_configParam* cfg, const char* value)
+{
+    float x = tagFloat(value);
+    cfg->adci0 = x;
+    cfg->adci1 = x + x;
+    cfg->adci0offset = 0;
+    cfg->adci1offset = 0;
+}
+
+void readLegacyVoltage(_configParam* cfg, const char* value)
+{
+    float x = tagFloat(value);
+    cfg->adcv0 = x;
+    cfg->adcv1 = x + x;
+    cfg->adcv0offset = DefaultAdcv0Offset;
+    cfg->adcv1offset = DefaultAdcv1Offset;
+}
+
+// Every tag, in the order written.
+const TagKey<_configParam> Keys[] = {
+    {"sn", readSerial, writeSerial},
+    {"tclock", readClock, writeTagValue<&_configParam::tclock, 0>},
+    {"lang", readLanguage, writeLanguage},
+    tagKey<&_configParam::adci0, 6>("adci0"),              tagKey<&_configParam::adci1, 6>("adci1"),
+    tagKey<&_configParam::adci0offset>("adci0offset"),     tagKey<&_configParam::adci1offset>("adci1offset"),
+    tagKey<&_configParam::adcv0, 6>("adcv0"),              tagKey<&_configParam::adcv1, 6>("adcv1"),
+    tagKey<&_configParam::adcv0offset, 6>("adcv0offset"),  tagKey<&_configParam::adcv1offset, 6>("adcv1offset"),
+    tagKey<&_configParam::tmmod, 6>("tmmod"),              tagKey<&_configParam::tomod, 6>("tomod"),
+    tagKey<&_configParam::tmenv, 6>("tmenv"),              tagKey<&_configParam::toenv, 6>("toenv"),
+    tagKey<&_configParam::kpyra, 6>("kpyra"),              tagKey<&_configParam::cpyar, 6>("cpyar"),
+    tagKey<&_configParam::irrmin, 6>("irrmin"),            tagKey<&_configParam::utemp, 6>("utemp"),
+    tagKey<&_configParam::tprobe>("tprobe"),               tagKey<&_configParam::remote>("remote"),
+    tagKey<&_configParam::bright>("bright"),
+    {"bluemac", readMac, writeTagValue<&_configParam::bluemac, 0>},
+    {"bluename", readName, writeTagValue<&_configParam::bluename, 0>},
+    {"adci", readLegacyCurrent, nullptr},
+    {"adcv", readLegacyVoltage, nullptr},
+};
 
 }  // namespace
 
@@ -130,7 +142,7 @@ int readConfigFile(_configParam* cfg)
     FILE* file = std::fopen(CONFIG_NAME, "r");
     if (!file)
         return -1;
-    readTagValues(file, [cfg](const char* tag, const char* value) { storeValue(cfg, tag, value); });
+    readTagValues(file, [cfg](const char* tag, const char* value) { readTagKey(cfg, Keys, tag, value); });
     std::fclose(file);
     return 0;
 }
@@ -145,31 +157,10 @@ int saveConfigFile(_configParam cfg)
     if (!f)
         return -2;
 
-    char sn[16];
-    std::snprintf(sn, sizeof sn, "%06u", static_cast<unsigned int>(cfg.sn));
-    bool known = cfg.lang >= LANG_EN && cfg.lang <= LANG_ES;
     cfg.bluemac[sizeof cfg.bluemac - 1] = '\0';
     cfg.bluename[sizeof cfg.bluename - 1] = '\0';
-
     int total = out.add(std::fprintf(f, "#\n# merido configuration file\n#\n"));
     total += out.add(std::fprintf(f, "# do not edit!\n"));
-    total += out.add(fwriteTagStr(f, "sn", sn));
-    total += out.add(fwriteTagInt(f, "tclock", cfg.tclock));
-    total += out.add(fwriteTagStr(f, "lang", LanguageCodes[known ? cfg.lang : LANG_IT]));
-    total += out.add(fwriteTagFloatPrecision(f, "adci0", cfg.adci0, 6));
-    total += out.add(fwriteTagFloatPrecision(f, "adci1", cfg.adci1, 6));
-    total += out.add(fwriteTagInt(f, "adci0offset", cfg.adci0offset));
-    total += out.add(fwriteTagInt(f, "adci1offset", cfg.adci1offset));
-    for (auto [tag, value] : {std::pair{"adcv0", cfg.adcv0}, {"adcv1", cfg.adcv1},
-                              {"adcv0offset", cfg.adcv0offset}, {"adcv1offset", cfg.adcv1offset},
-                              {"tmmod", cfg.tmmod}, {"tomod", cfg.tomod}, {"tmenv", cfg.tmenv},
-                              {"toenv", cfg.toenv}, {"kpyra", cfg.kpyra}, {"cpyar", cfg.cpyar},
-                              {"irrmin", cfg.irrmin}, {"utemp", cfg.utemp}})
-        total += out.add(fwriteTagFloatPrecision(f, tag, value, 6));
-    total += out.add(fwriteTagInt(f, "tprobe", cfg.tprobe));
-    total += out.add(fwriteTagInt(f, "remote", cfg.remote));
-    total += out.add(fwriteTagInt(f, "bright", cfg.bright));
-    total += out.add(fwriteTagStr(f, "bluemac", cfg.bluemac));
-    total += out.add(fwriteTagStr(f, "bluename", cfg.bluename));
+    total += writeTagKeys(out, cfg, Keys);
     return out.commit() ? total : -2;
 }

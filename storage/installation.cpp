@@ -6,6 +6,11 @@
 
 namespace {
 
+// The installation's measurements of modules and of strings, a tag a file
+// name.
+constexpr const char* PanelMeasuresTag = "pmea";
+constexpr const char* StringMeasuresTag = "smea";
+
 const TextField<_installation> InstallationFields[] = {
     {"id", &_installation::id},         {"city", &_installation::city},   {"zip", &_installation::zip},
     {"prov", &_installation::prov},     {"street", &_installation::street},
@@ -21,8 +26,8 @@ const TextField<_listInstallation> NodeFields[] = {
 void writeInstallation(RecordWriter& out, _installation* installation)
 {
     out.fields(*installation, InstallationFields);
-    out.fileNames("pmea", installation->pmea);
-    out.fileNames("smea", installation->smea);
+    out.fileNames(PanelMeasuresTag, installation->pmea);
+    out.fileNames(StringMeasuresTag, installation->smea);
     installation->pmeaCursor = installation->pmea;
     installation->smeaCursor = installation->smea;
 }
@@ -45,7 +50,7 @@ int updateDataInstallation(const char* fileName, _installation* installation)
 {
     if (!installation)
         return -4;
-    static const std::vector<const char*> words = recordTags(InstallationFields, {"pmea", "smea"});
+    static const std::vector<const char*> words = recordTags(InstallationFields, {PanelMeasuresTag, StringMeasuresTag});
     return rewriteRecordFile(DIR_INSTALLATION, fileName, words,
                              [installation](RecordWriter& out) { writeInstallation(out, installation); });
 }
@@ -56,9 +61,9 @@ _installation* readInstallationFromFile(const char* fileName)
     bool read = readRecordFile(DIR_INSTALLATION, fileName, [installation](const char* tag, const char* value) {
         if (storeTextField(installation, InstallationFields, tag, value))
             return;
-        if (std::strcmp(tag, "PMEA") == 0)
+        if (isTag(tag, PanelMeasuresTag))
             installation->pmeaCursor = addItemOnListFileMeaPanel(installation->pmeaCursor, value);
-        else if (std::strcmp(tag, "SMEA") == 0)
+        else if (isTag(tag, StringMeasuresTag))
             installation->smeaCursor = addItemOnListFileMeaString(installation->smeaCursor, value);
     });
     installation->pmea = installation->pmeaCursor;
@@ -94,7 +99,7 @@ int getIdStringPower(const char* fileName, char* id, char* nstri, char* npowe)
     readTagValues(file, [&values](const char* tag, const char* value) {
         for (const auto& v : values)
             if (std::strcmp(tag, v.tag) == 0)
-                std::snprintf(v.buffer, 256, "%s", std::strcmp(value, "~") == 0 ? "" : value);
+                std::snprintf(v.buffer, IdStringPowerSize, "%s", std::strcmp(value, "~") == 0 ? "" : value);
     });
     std::fclose(file);
     return 0;

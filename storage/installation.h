@@ -54,8 +54,9 @@ _installation* readInstallationFromFile(const char* fileName);
 _installation* freeInstallation(_installation* installation);
 
 // The identifier, number of strings and nominal power of one file into
-// buffers of 256 bytes, empty when absent: 0 read, -2 directory not
-// entered, -1 file not opened.
+// buffers of IdStringPowerSize bytes, empty when absent: 0 read, -2
+// directory not entered, -1 file not opened.
+constexpr int IdStringPowerSize = 256;
 int getIdStringPower(const char* fileName, char* id, char* nstri, char* npowe);
 
 _listInstallation* readListInstallation(QWidget* parent);

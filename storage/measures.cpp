@@ -4,13 +4,12 @@
 #include "storage/atomicfile.h"
 #include "storage/dirdata.h"
 #include "storage/listdir.h"
-#include "storage/tagfile.h"
+#include "storage/tagkeys.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -54,45 +53,35 @@ void readVersion(_mea_version* version, const char* value)
     }
 }
 
+void readVersionTag(_measure* rec, const char* value) { readVersion(&rec->version, value); }
+
+int writeVersionTag(FILE* f, const char* tag, const _measure&) { return fwriteTagStr(f, tag, SoftwareVersion); }
+
+// The header's tags after "fsn", in the order written; the reference
+// model's rated data follow, each tag after "r".
+const TagKey<_measure> MeasureKeys[] = {
+    {"version", readVersionTag, writeVersionTag},
+    tagKey<&_measure::mdata>("mdata"),    tagKey<&_measure::mtime>("mtime"),
+    tagKey<&_measure::mnpan>("mnpan"),    tagKey<&_measure::misc>("misc"),
+    tagKey<&_measure::mvoc>("mvoc"),      tagKey<&_measure::mimpp>("mimpp"),
+    tagKey<&_measure::mvmpp>("mvmpp"),    tagKey<&_measure::mtemp>("mtemp"),
+    tagKey<&_measure::mprobe>("mprobe"),  tagKey<&_measure::mirr>("mirr"),
+    tagKey<&_measure::mcomp>("mcomp"),    tagKey<&_measure::mpmax>("mpmax"),
+    tagKey<&_measure::mdpmax>("mdpmax"),  tagKey<&_measure::spmax>("spmax"),
+    tagKey<&_measure::svoc>("svoc"),      tagKey<&_measure::svmpp>("svmpp"),
+    tagKey<&_measure::simpp>("simpp"),    tagKey<&_measure::sisc>("sisc"),
+    tagKey<&_measure::mtest>("mtest"),    tagKey<&_measure::mdegy>("mdegy"),
+    tagKey<&_measure::mdegp>("mdegp"),    tagKey<&_measure::rrimb>("rrimb"),
+    tagKey<&_measure::mcom>("mcom"),      tagKey<&_measure::mrstest>("mrstest"),
+    tagKey<&_measure::mrs>("mrs"),        tagKey<&_measure::mrsi1>("mrsi1"),
+    tagKey<&_measure::mrsi2>("mrsi2"),    tagKey<&_measure::rname>("rname"),
+    tagKey<&_measure::rbname>("rbname"),
+};
+
 bool readMeasureTag(_measure* rec, const char* tag, const char* value)
 {
-    const std::pair<const char*, char**> texts[] = {{"MDATA", &rec->mdata},
-                                                    {"MTIME", &rec->mtime},
-                                                    {"MCOM", &rec->mcom},
-                                                    {"RNAME", &rec->rname},
-                                                    {"RBNAME", &rec->rbname}};
-    const std::pair<const char*, int*> integers[] = {{"MNPAN", &rec->mnpan}, {"MPROBE", &rec->mprobe},
-                                                     {"MCOMP", &rec->mcomp}, {"MTEST", &rec->mtest},
-                                                     {"RRIMB", &rec->rrimb}, {"MRSTEST", &rec->mrstest}};
-    const std::pair<const char*, float*> reals[] = {
-        {"MISC", &rec->misc},   {"MVOC", &rec->mvoc},     {"MIMPP", &rec->mimpp}, {"MVMPP", &rec->mvmpp},
-        {"MPMAX", &rec->mpmax}, {"SISC", &rec->sisc},     {"SVOC", &rec->svoc},   {"SIMPP", &rec->simpp},
-        {"SVMPP", &rec->svmpp}, {"SPMAX", &rec->spmax},   {"MDPMAX", &rec->mdpmax}, {"MTEMP", &rec->mtemp},
-        {"MIRR", &rec->mirr},   {"MDEGY", &rec->mdegy},   {"MDEGP", &rec->mdegp}, {"MRS", &rec->mrs},
-        {"MRSI1", &rec->mrsi1}, {"MRSI2", &rec->mrsi2}};
-    if (std::strcmp(tag, "VERSION") == 0) {
-        readVersion(&rec->version, value);
-        return true;
-    }
-    for (const auto& [name, field] : texts) {
-        if (std::strcmp(tag, name) == 0) {
-            *field = allocData(*field, value);
-            return true;
-        }
-    }
-    for (const auto& [name, field] : integers) {
-        if (std::strcmp(tag, name) == 0) {
-            *field = tagInt(value);
-            return true;
-        }
-    }
-    for (const auto& [name, field] : reals) {
-        if (std::strcmp(tag, name) == 0) {
-            *field = tagFloat(value);
-            return true;
-        }
-    }
-    return tag[0] == 'R' && readPanelFeatureTag(&rec->refFeature, tag + 1, value);
+    return readTagKey(rec, MeasureKeys, tag, value) ||
+           (tag[0] == 'R' && readPanelFeatureTag(&rec->refFeature, tag + 1, value));
 }
 
 // The curve lines: every line that is neither a tag line nor inside a note
@@ -181,30 +170,7 @@ int saveMeasuresData(const _measure* rec, _meaType type, unsigned int sn)
         return -1;
 
     int total = out.add(fwriteTagUnsigned(f, "fsn", sn));
-    total += out.add(fwriteTagStr(f, "version", SoftwareVersion));
-    total += out.add(fwriteTagStr(f, "mdata", rec->mdata));
-    total += out.add(fwriteTagStr(f, "mtime", rec->mtime));
-    total += out.add(fwriteTagInt(f, "mnpan", rec->mnpan));
-    for (auto [tag, value] : {std::pair{"misc", rec->misc}, {"mvoc", rec->mvoc}, {"mimpp", rec->mimpp},
-                              {"mvmpp", rec->mvmpp}, {"mtemp", rec->mtemp}})
-        total += out.add(fwriteTagFloat(f, tag, value));
-    total += out.add(fwriteTagInt(f, "mprobe", rec->mprobe));
-    total += out.add(fwriteTagFloat(f, "mirr", rec->mirr));
-    total += out.add(fwriteTagInt(f, "mcomp", rec->mcomp));
-    for (auto [tag, value] : {std::pair{"mpmax", rec->mpmax}, {"mdpmax", rec->mdpmax}, {"spmax", rec->spmax},
-                              {"svoc", rec->svoc}, {"svmpp", rec->svmpp}, {"simpp", rec->simpp},
-                              {"sisc", rec->sisc}})
-        total += out.add(fwriteTagFloat(f, tag, value));
-    total += out.add(fwriteTagInt(f, "mtest", rec->mtest));
-    total += out.add(fwriteTagFloat(f, "mdegy", rec->mdegy));
-    total += out.add(fwriteTagFloat(f, "mdegp", rec->mdegp));
-    total += out.add(fwriteTagInt(f, "rrimb", rec->rrimb));
-    total += out.add(fwriteTagStr(f, "mcom", rec->mcom));
-    total += out.add(fwriteTagInt(f, "mrstest", rec->mrstest));
-    for (auto [tag, value] : {std::pair{"mrs", rec->mrs}, {"mrsi1", rec->mrsi1}, {"mrsi2", rec->mrsi2}})
-        total += out.add(fwriteTagFloat(f, tag, value));
-    total += out.add(fwriteTagStr(f, "rname", rec->rname));
-    total += out.add(fwriteTagStr(f, "rbname", rec->rbname));
+    total += writeTagKeys(out, *rec, MeasureKeys);
     total += writePanelFeature(out, "r", rec->refFeature);
     writeCurve(out, rec->curve, &total);
     return out.commit() ? total : -1;

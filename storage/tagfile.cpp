@@ -242,6 +242,14 @@ void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& o
     });
 }
 
+bool isTag(const char* read, const char* written)
+{
+    for (; *written; ++read, ++written)
+        if (*read != cupper(*written))
+            return false;
+    return *read == '\0';
+}
+
 void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue)
 {
     readTagLines(stream, [&](const TagLine& line) {

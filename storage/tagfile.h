@@ -49,6 +49,9 @@ enum class ReadStep {
 // onLine returns false; onLine may change the line in place.
 void readLines(FILE* stream, const std::function<bool(char* line)>& onLine);
 
+// A tag as the reader gives it (upper case) against one as written.
+bool isTag(const char* read, const char* written);
+
 // The reader loop: every line that is neither empty nor a comment reaches
 // onLine. Whole lines are read, whatever their length.
 void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine);

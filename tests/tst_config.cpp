@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -70,6 +71,32 @@ private slots:
         QByteArray text = root.readFile("/etc/merido.conf");
         QVERIFY(text.contains("\nsn = 1234567\n"));
         QVERIFY(text.contains("\nlang = de\n"));
+        _configParam back;
+        QCOMPARE(readConfigFile(&back), 0);
+        QCOMPARE(std::memcmp(&back, &cfg, sizeof cfg), 0);
+    }
+
+    // Each field with a value of its own comes back in its own field.
+    void everyFieldReadsBack()
+    {
+        testkit::FreshRoot root;
+        _configParam cfg = defaults();
+        cfg.sn = 42;
+        cfg.tclock = CLOCK_DATE;
+        cfg.lang = LANG_FR;
+        cfg.adci0offset = 3;
+        cfg.adci1offset = 4;
+        cfg.tprobe = PROBE_MANUAL;
+        cfg.remote = LINK_BLUETOOTH;
+        cfg.bright = 55;
+        float* const reals[] = {&cfg.adci0, &cfg.adci1, &cfg.adcv0, &cfg.adcv1, &cfg.adcv0offset,
+                                &cfg.adcv1offset, &cfg.kpyra, &cfg.cpyar, &cfg.tmmod, &cfg.tomod,
+                                &cfg.tmenv, &cfg.toenv, &cfg.irrmin, &cfg.utemp};
+        for (size_t k = 0; k < std::size(reals); ++k)
+            *reals[k] = 1.25f + float(k);
+        std::strcpy(cfg.bluemac, "AA:BB:CC:DD:EE:01");
+        std::strcpy(cfg.bluename, "REMOTE 7");
+        QVERIFY(saveConfigFile(cfg) > 0);
         _configParam back;
         QCOMPARE(readConfigFile(&back), 0);
         QCOMPARE(std::memcmp(&back, &cfg, sizeof cfg), 0);

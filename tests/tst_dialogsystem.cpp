@@ -86,8 +86,8 @@ private slots:
         auto screen = openScreen(savedConfig([](_configParam& c) {
             c.sn = 42;
             c.tclock = CLOCK_TIME;
-            c.tprobe = 1;
-            c.remote = 0;
+            c.tprobe = PROBE_MODULE;
+            c.remote = LINK_LOCAL;
             c.lang = LANG_DE;
             c.bright = 70;
             c.cpyar = 10.54f;
@@ -121,7 +121,7 @@ private slots:
         for (QPushButton* b : {screen->applyButton, screen->dateTimeButton, screen->exitButton})
             QVERIFY(!b->icon().isNull());
         // Building runs no slot: the configuration copy is as given.
-        QCOMPARE(screen->config.tprobe, 1);
+        QCOMPARE(screen->config.tprobe, int(PROBE_MODULE));
         testkit::saveScreenshot(screen.get(), "settings-top");
         QScrollBar* bar = screen->scrollArea->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
@@ -222,7 +222,7 @@ private slots:
         QFETCH(bool, taken);
         testkit::FreshRoot root;
         auto screen = openScreen(savedConfig([](_configParam& c) {
-            c.tprobe = 3;
+            c.tprobe = PROBE_MANUAL;
             c.cpyar = 10.5f;
             c.irrmin = 600;
             c.utemp = 45;
@@ -291,8 +291,8 @@ private slots:
         QFETCH(QString, next);
         testkit::FreshRoot root;
         auto screen = openScreen(savedConfig([](_configParam& c) {
-            c.remote = 2;
-            c.tprobe = 3;
+            c.remote = LINK_BLUETOOTH;
+            c.tprobe = PROBE_MANUAL;
         }));
         DialogSystem* s = screen.get();
         const std::map<QString, QWidget*> controls = {
@@ -321,7 +321,7 @@ private slots:
     {
         testkit::FreshRoot root;
         auto screen = openScreen(savedConfig([](_configParam& c) {
-            c.tprobe = 0;
+            c.tprobe = PROBE_AMBIENT;
             c.utemp = 31.5f;
         }));
         // Choosing "Manuale" asks at once; cancelled, the value stays.
@@ -329,13 +329,13 @@ private slots:
         screen->probeCombo->setCurrentIndex(3);
         QVERIFY(keyboard->shown);
         QCOMPARE(keyboard->text, QString("31.50"));
-        QCOMPARE(screen->config.tprobe, 3);
+        QCOMPARE(screen->config.tprobe, int(PROBE_MANUAL));
         QCOMPARE(screen->config.utemp, 31.5f);
         QVERIFY(screen->userTempButton->isEnabled());
         QCOMPARE(screen->userTempButton->text(), QString("31.50 °C"));
         // Leaving it disables the button.
         screen->probeCombo->setCurrentIndex(2);
-        QCOMPARE(screen->config.tprobe, 2);
+        QCOMPARE(screen->config.tprobe, int(PROBE_AUTO));
         QVERIFY(!screen->userTempButton->isEnabled());
         QCOMPARE(screen->userTempButton->text(), QString("--.-- °C"));
     }
@@ -369,7 +369,7 @@ private slots:
         QFETCH(QString, refusal);
         testkit::FreshRoot root;
         auto screen = openScreen(savedConfig([](_configParam& c) {
-            c.remote = 2;
+            c.remote = LINK_BLUETOOTH;
             std::strcpy(c.bluemac, "01:02:03:04:05:06");
             std::strcpy(c.bluename, "MERIDO");
         }));
@@ -420,6 +420,7 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("scroll");
         const int down = Qt::Key_Down, up = Qt::Key_Up;
+        const int bluetooth = LINK_BLUETOOTH;
         const struct {
             const char* from;
             const char* down;
@@ -440,14 +441,14 @@ private slots:
             {"exit", "clock", "min", "brightness", "max"},
         };
         for (const auto& step : chain) {
-            QTest::addRow("%s down", step.from) << 2 << step.from << down << step.down << step.downScroll;
-            QTest::addRow("%s up", step.from) << 2 << step.from << up << step.up << step.upScroll;
+            QTest::addRow("%s down", step.from) << bluetooth << step.from << down << step.down << step.downScroll;
+            QTest::addRow("%s up", step.from) << bluetooth << step.from << up << step.up << step.upScroll;
         }
-        QTest::newRow("remote down, local") << 0 << "remote" << down << "language" << "";
-        QTest::newRow("language up, serial") << 1 << "language" << up << "remote" << "";
+        QTest::newRow("remote down, local") << int(LINK_LOCAL) << "remote" << down << "language" << "";
+        QTest::newRow("language up, serial") << int(LINK_SERIAL) << "language" << up << "remote" << "";
         for (const char* still : {"usertemp", "apply", "confirm"}) {
-            QTest::addRow("%s down stays", still) << 2 << still << down << still << "";
-            QTest::addRow("%s up stays", still) << 2 << still << up << still << "";
+            QTest::addRow("%s down stays", still) << bluetooth << still << down << still << "";
+            QTest::addRow("%s up stays", still) << bluetooth << still << up << still << "";
         }
     }
     void focusOrder()
@@ -460,7 +461,7 @@ private slots:
         testkit::FreshRoot root;
         auto screen = openScreen(savedConfig([remote](_configParam& c) {
             c.remote = remote;
-            c.tprobe = 3;
+            c.tprobe = PROBE_MANUAL;
         }));
         DialogSystem* s = screen.get();
         const std::map<QString, QWidget*> controls = {
@@ -532,9 +533,9 @@ private slots:
         testkit::FreshRoot root;
         auto screen = openScreen(savedConfig([](_configParam& c) {
             c.tclock = CLOCK_TIME;
-            c.tprobe = 3;
+            c.tprobe = PROBE_MANUAL;
             c.utemp = 20;
-            c.remote = 1;
+            c.remote = LINK_SERIAL;
         }));
         DialogSystem* s = screen.get();
         QCOMPARE(s->infoBar->config.tclock, int(CLOCK_DATE_TIME));
@@ -559,7 +560,7 @@ private slots:
         QVERIFY(!s->blueMacButton->isEnabled());
         QVERIFY(screentest::pressKey(Qt::Key_Return, s));
         QTRY_VERIFY(s->blueMacButton->isEnabled());
-        QCOMPARE(s->config.remote, 2);
+        QCOMPARE(s->config.remote, int(LINK_BLUETOOTH));
 
         s->languageCombo->setFocus();
         s->languageCombo->blockSignals(true);
@@ -607,8 +608,8 @@ private slots:
         QCOMPARE(readConfigFile(&saved), 0);
         QCOMPARE(saved.sn, 42u);
         QCOMPARE(saved.tclock, int(CLOCK_DATE));
-        QCOMPARE(saved.tprobe, 1);
-        QCOMPARE(saved.remote, 2);
+        QCOMPARE(saved.tprobe, int(PROBE_MODULE));
+        QCOMPARE(saved.remote, int(LINK_BLUETOOTH));
         QCOMPARE(saved.lang, int(LANG_FR));
         QCOMPARE(saved.cpyar, 12.25f);
         QCOMPARE(saved.irrmin, 250.0f);

@@ -265,6 +265,12 @@ private slots:
     void readBackEveryField()
     {
         _measure rec = sampleRecord();
+        // Whole numbers of their own, so that none can come back as another.
+        rec.mnpan = 3;
+        rec.mcomp = 4;
+        rec.rrimb = 5;
+        rec.mtest = 6;
+        rec.mrstest = 7;
         for (int k = 0; k < RAMP_POINTS; ++k) {
             rec.curve.i[k] = 8.8f * std::sin(static_cast<float>(k) / 300.0f) + 0.00004f;
             rec.curve.v[k] = 37.6f * std::cos(static_cast<float>(k) / 400.0f) - 0.00006f;

@@ -178,8 +178,8 @@ private slots:
         edited.cpyar = 9.5f;
         edited.irrmin = 300;
         edited.utemp = 30;
-        edited.tprobe = 3;
-        edited.remote = 2;
+        edited.tprobe = PROBE_MANUAL;
+        edited.remote = LINK_BLUETOOTH;
         edited.bright = 60;
         std::strcpy(edited.bluemac, "00:11:22:AA:BB:CC");
         std::strcpy(edited.bluename, "Sensore");
@@ -196,8 +196,8 @@ private slots:
         QCOMPARE(saved.cpyar, 9.5f);
         QCOMPARE(saved.irrmin, 300.0f);
         QCOMPARE(saved.utemp, 30.0f);
-        QCOMPARE(saved.tprobe, 3);
-        QCOMPARE(saved.remote, 2);
+        QCOMPARE(saved.tprobe, int(PROBE_MANUAL));
+        QCOMPARE(saved.remote, int(LINK_BLUETOOTH));
         QCOMPARE(saved.bright, 60);
         QCOMPARE(QString(saved.bluemac), QString("00:11:22:AA:BB:CC"));
         QCOMPARE(QString(saved.bluename), QString("Sensore"));
