@@ -95,7 +95,7 @@ private slots:
         QVERIFY(screen->isMaximized());
         QCOMPARE(screen->plotter->plotSettings().maxX, 1000.0);
         QCOMPARE(screentest::menuTexts(screen->measuresMenu), QStringList({"Ambiente"}));
-        QCOMPARE(screen->numberOfPanel, 2);
+        QCOMPARE(screen->moduleCount(), 2);
         QCOMPARE(screentest::buttonTexts(screen->buttonBar).mid(0, 5),
                  QStringList({"Start", "Confronto", "Misure", "Salva", "Exit"}));
     }
@@ -114,14 +114,14 @@ private slots:
         screentest::touch(screen->startButton);
         QVERIFY(*count && startSeen);
         QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join(", ")));
-        QCOMPARE(screen->numberOfPanel, 10);
+        QCOMPARE(screen->moduleCount(), 10);
         QCOMPARE(sweepsServed(), 1);
-        QVERIFY(screen->curveDone);
-        QVERIFY(std::fabs(screen->vocOpc - model.voc()) < 0.01 * model.voc());
-        QVERIFY(std::fabs(screen->pmaxOpc - model.pmax()) < 0.02 * model.pmax());
+        QVERIFY(screen->measurement().curveDone);
+        QVERIFY(std::fabs(screen->measurement().opc.voc - model.voc()) < 0.01 * model.voc());
+        QVERIFY(std::fabs(screen->measurement().opc.pmax - model.pmax()) < 0.02 * model.pmax());
         QVector<QPointF> curve = screen->plotter->curve(CURVE_OPC);
-        QVERIFY(std::fabs(curve.first().x() - screen->vocOpc) < 1e-3);
-        QCOMPARE(screen->plotter->plotSettings().maxX, double(stringVScale(screen->vocOpc)));
+        QVERIFY(std::fabs(curve.first().x() - screen->measurement().opc.voc) < 1e-3);
+        QCOMPARE(screen->plotter->plotSettings().maxX, double(stringVScale(screen->measurement().opc.voc)));
         QCOMPARE(screentest::menuTexts(screen->measuresMenu), QStringList({"Ambiente", "-", "Stringa", "-", "Potenza"}));
 
         auto degrado = screentest::whenModal<DialogDegrado>([](DialogDegrado* d) { screentest::touch(d->noApplyButton); });
@@ -132,11 +132,11 @@ private slots:
         });
         screen->goToReferencePanel();
         QVERIFY(*chooser && *degrado);
-        QCOMPARE(screen->titleModelName, QString("SIM 60"));
+        QCOMPARE(screen->titleModel(), QString("SIM 60"));
         QCOMPARE(screen->plotter->titleText(), QString("String IV / 10 * SIM 60"));
-        QVERIFY(std::fabs(screen->pmaxStc - stc.pmax()) <= 0.04 * stc.pmax());
-        COMPARE_FLOAT(screen->deltaPmax, DELTAPMAX(screen->pmaxStc, 10.0f * screen->refFeature.pmax));
-        QCOMPARE(screen->testResult, 1);
+        QVERIFY(std::fabs(screen->measurement().stc.values.pmax - stc.pmax()) <= 0.04 * stc.pmax());
+        COMPARE_FLOAT(screen->measurement().verdict.deltaPmax, DELTAPMAX(screen->measurement().stc.values.pmax, 10.0f * screen->measurement().reference.feature.pmax));
+        QCOMPARE(screen->measurement().verdict.testResult, 1);
         QCOMPARE(screen->plotter->bannerText(), QString("Misure @ STC - Ok"));
         testkit::saveScreenshot(screen.get(), "stringiv-evaluated");
 
@@ -160,10 +160,10 @@ private slots:
         QCOMPARE(rec.mrstest, 0);
         COMPARE_FLOAT(rec.mrs, 0.0f);
         QCOMPARE(QByteArray(rec.rname), QByteArray("SIM 60"));
-        QVERIFY(std::fabs(rec.spmax - screen->pmaxStc) < 0.006f);
-        QVERIFY(std::fabs(rec.mvoc - screen->vocOpc) < 0.006f);
-        QVERIFY(std::fabs(rec.mdpmax - screen->deltaPmax) < 0.006f);
-        QVERIFY(std::fabs(rec.curve.v[0] - screen->rampMeasured.v[0]) < 0.006f);
+        QVERIFY(std::fabs(rec.spmax - screen->measurement().stc.values.pmax) < 0.006f);
+        QVERIFY(std::fabs(rec.mvoc - screen->measurement().opc.voc) < 0.006f);
+        QVERIFY(std::fabs(rec.mdpmax - screen->measurement().verdict.deltaPmax) < 0.006f);
+        QVERIFY(std::fabs(rec.curve.v[0] - screen->measurement().opc.measured.v[0]) < 0.006f);
     }
 
     // The count enters the title; a reference later adds its name.
@@ -175,7 +175,7 @@ private slots:
         auto count = answerCount("3", true, 2, &startSeen);
         screentest::touch(screen->startButton);
         QVERIFY(*count);
-        QCOMPARE(screen->numberOfPanel, 3);
+        QCOMPARE(screen->moduleCount(), 3);
         QCOMPARE(screen->plotter->titleText(), QString("String IV / 3 * "));
         // The next count entry proposes the last one.
         bool again = false;
@@ -183,8 +183,8 @@ private slots:
         screentest::touch(screen->startButton);
         QVERIFY(*second && again);
         QCOMPARE(sweepsServed(), 1);
-        QVERIFY(screen->curveDone && screen->saveButton->isEnabled());
-        QVERIFY(!screen->temperatureValid && !screen->irradianceValid);
+        QVERIFY(screen->measurement().curveDone && screen->saveButton->isEnabled());
+        QVERIFY(!screen->measurement().environment.temperatureValid && !screen->measurement().environment.irradianceValid);
     }
 
     // Cancelling the count starts nothing: no reading, no sweep, no box.
@@ -199,9 +199,9 @@ private slots:
         QVERIFY(*count && startSeen);
         QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(board->commandsServed(), 0);
-        QCOMPARE(screen->numberOfPanel, 2);
+        QCOMPARE(screen->moduleCount(), 2);
         QCOMPARE(screen->plotter->titleText(), QString("String IV"));
-        QVERIFY(!screen->curveDone && !screen->saveButton->isEnabled());
+        QVERIFY(!screen->measurement().curveDone && !screen->saveButton->isEnabled());
     }
 
     // Return runs Start first.
