@@ -391,7 +391,7 @@ void MeasureScreen::goToReferencePanel()
         delete chooser;
         return;
     }
-    Reference& ref = current.reference;
+    ChosenReference& ref = current.reference;
     ref.brandDir = copyName(chooser->selectedBrand->dirName);
     ref.brandName = copyName(chooser->selectedBrand->name);
     ref.modelFile = copyName(chooser->selectedModel->fileName);
@@ -407,7 +407,7 @@ void MeasureScreen::goToReferencePanel()
 // The model's file stays, as the chooser leaves it.
 void MeasureScreen::dropReference()
 {
-    Reference& ref = current.reference;
+    ChosenReference& ref = current.reference;
     ref.chosen = false;
     ref.modelName.clear();
     ref.brandName.clear();
@@ -418,7 +418,7 @@ void MeasureScreen::dropReference()
 void MeasureScreen::checkPanelOk()
 {
     EnvironmentReading& env = current.environment;
-    const Reference& ref = current.reference;
+    const ChosenReference& ref = current.reference;
     if (!env.temperatureValid && !env.irradianceValid)
         return;
     if (env.temperatureValid)
@@ -511,7 +511,7 @@ void MeasureScreen::goToEnvMea()
 void MeasureScreen::displayEnvMeaAtMeasure()
 {
     EnvironmentReading& env = current.environment;
-    const Reference& ref = current.reference;
+    const ChosenReference& ref = current.reference;
     _probeTemp probe = PROBE_AMBIENT;
     float t = env.temperature;
     switch (config.tprobe) {

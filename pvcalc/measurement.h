@@ -9,7 +9,7 @@
 // measuring screen keeps, and the record built from them.
 
 // The reference model chosen to judge the curve.
-struct Reference {
+struct ChosenReference {
     QByteArray brandDir;
     QByteArray brandName;
     QByteArray modelFile;
@@ -58,7 +58,7 @@ struct Measurement {
     bool curveDone = false;
     StcResult stc;
     Verdict verdict;
-    Reference reference;
+    ChosenReference reference;
     EnvironmentReading environment;
     Ageing ageing;
     SeriesResistance resistance;
