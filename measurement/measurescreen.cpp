@@ -239,9 +239,9 @@ int MeasureScreen::getProbeVar(bool verbose)
 
     const EnvironmentReading& env = current.environment;
     if (!env.temperatureValid || !env.irradianceValid) {
-        screenkit::showNotice(this, QMessageBox::Warning,
-                              !env.temperatureValid ? tr("Temperatura non rilevata.") : tr("Irradiazione non rilevata."),
-                              {}, tr("Misure Ambiente"));
+        const QString missing =
+            !env.temperatureValid ? tr("Temperatura non rilevata.") : tr("Irradiazione non rilevata.");
+        screenkit::showNotice(this, QMessageBox::Warning, missing, {}, tr("Misure Ambiente"));
         envStoredAction->setEnabled(false);
         return 1;
     }

@@ -16,8 +16,9 @@ struct PlotScreenKind {
     // The plot is made before the bar's buttons, and so comes first in the
     // Tab order; otherwise it is made by finishBar().
     bool plotFirst;
-    // A power curve is drawn only when it and its maximum are positive and
-    // finite; otherwise whatever the curve gives is drawn.
+    // A power curve is drawn only when the curve has power and the maximum
+    // of its legend is positive and finite; otherwise the curve's power
+    // points are drawn whatever they are.
     bool powerNeedsMaximum;
     // Points that are not finite are left out of a drawn curve.
     bool finitePointsOnly;

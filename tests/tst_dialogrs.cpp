@@ -118,7 +118,8 @@ class TestDialogRs : public QObject {
     // The dialog has read g (remote: exactly; local: to a count).
     static bool hasRead(DialogRs* dialog, float g)
     {
-        return dialog->liveIrradianceValid() && std::fabs(dialog->liveIrradiance() - g) < (g == std::round(g) ? 0.1f : 0.0001f);
+        return dialog->liveIrradianceValid() &&
+               std::fabs(dialog->liveIrradiance() - g) < (g == std::round(g) ? 0.1f : 0.0001f);
     }
     void setIrradiance(DialogRs* dialog, float g)
     {
@@ -277,16 +278,18 @@ private slots:
 
         const double r1 = modelResistance(first, 1000.0);
         const double r2 = modelResistance(second, 600.0);
+        const float r1Measured = dialog->phaseResistance(FASE_1);
+        const float r2Measured = dialog->phaseResistance(FASE_2);
         QVERIFY(dialog->rsMeasured);
-        COMPARE_FLOAT(dialog->rs, std::min(dialog->phaseResistance(FASE_1), dialog->phaseResistance(FASE_2)));
-        QCOMPARE(dialog->phaseResistance(FASE_1) < dialog->phaseResistance(FASE_2), r1 < r2);
+        COMPARE_FLOAT(dialog->rs, std::min(r1Measured, r2Measured));
+        QCOMPARE(r1Measured < r2Measured, r1 < r2);
         QCOMPARE(dialog->rsLabel->text(), QString::number(dialog->rs, 'f', 2));
         QVERIFY(std::fabs(dialog->irradiance1 - 1000.0f) < 0.1f);
         QVERIFY(std::fabs(dialog->irradiance2 - 600.0f) < 0.1f);
-        const double e1 = (dialog->phaseResistance(FASE_1) - r1) / r1;
-        const double e2 = (dialog->phaseResistance(FASE_2) - r2) / r2;
-        qInfo("R1 %.4f (model %.4f, %+.2f %%), R2 %.4f (model %.4f, %+.2f %%), rs %.4f", dialog->phaseResistance(FASE_1), r1,
-              100 * e1, dialog->phaseResistance(FASE_2), r2, 100 * e2, dialog->rs);
+        const double e1 = (r1Measured - r1) / r1;
+        const double e2 = (r2Measured - r2) / r2;
+        qInfo("R1 %.4f (model %.4f, %+.2f %%), R2 %.4f (model %.4f, %+.2f %%), rs %.4f", r1Measured, r1, 100 * e1,
+              r2Measured, r2, 100 * e2, dialog->rs);
         QVERIFY(std::fabs(e1) < 0.03 && std::fabs(e2) < 0.03);
         QCOMPARE(dialog->faseButton->text(), QString("Misura Fase 1"));
         if (secondCurrent == first.iscStc)

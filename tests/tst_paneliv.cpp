@@ -163,7 +163,8 @@ class TestPanelIV : public QObject {
     void verifyReset(PanelIV& panel)
     {
         QVERIFY(!panel.saveButton->isEnabled());
-        QVERIFY(!panel.canSave() && !panel.measurement().curveDone && !panel.measurement().environment.irradianceStable);
+        const Measurement& m = panel.measurement();
+        QVERIFY(!panel.canSave() && !m.curveDone && !m.environment.irradianceStable);
         QVERIFY(!panel.envStoredAction->isEnabled());
         QVERIFY(panel.plotter->curve(CURVE_OPC).isEmpty());
         QCOMPARE(screentest::menuTexts(panel.measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
@@ -252,6 +253,7 @@ private slots:
     {
         startInstrument([](_configParam& c) { c.tclock = CLOCK_DATE_TIME; });
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         QCOMPARE(panel->objectName(), QString("PanelIV"));
         QVERIFY(panel->isMaximized());
         QCOMPARE(screentest::buttonTexts(panel->buttonBar).mid(0, 5),
@@ -272,9 +274,9 @@ private slots:
         sim::setGpioLevel(sim::MainsNode, 1);
         QCOMPARE(panel->clockLabel->font().pointSize(), 28);
         QVERIFY(panel->clockLabel->text().contains('\n'));
-        QVERIFY(std::isnan(panel->measurement().environment.temperature) && std::isnan(panel->measurement().environment.irradianceRead));
-        COMPARE_FLOAT(panel->measurement().opc.pmax, 0.0f);
-        QVERIFY(std::isnan(panel->measurement().opc.isc));
+        QVERIFY(std::isnan(m.environment.temperature) && std::isnan(m.environment.irradianceRead));
+        COMPARE_FLOAT(m.opc.pmax, 0.0f);
+        QVERIFY(std::isnan(m.opc.isc));
     }
 
     void goodSweep_data()
@@ -293,6 +295,7 @@ private slots:
         converter->setIrradiance(irradiance);
         sim::PvCurve model(sim::PvModule(), {irradiance, cellTemp, 1});
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         Boxes boxes = answerBoxes(1);
         screentest::touch(panel->startButton);
         QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
@@ -300,39 +303,39 @@ private slots:
 
         // The key values by the rounding rules, near the model's.
         const _configParam& c = config;
-        float isc = correzCorrente(panel->measurement().info.icc, c.adci1, c.adci1offset);
-        float voc = correzTensione(panel->measurement().info.voc, c.adcv1, c.adcv1offset);
-        COMPARE_FLOAT(panel->measurement().opc.isc, rndCurrent(isc));
-        COMPARE_FLOAT(panel->measurement().opc.voc, rndf(rndf(voc * isc, 2) / isc, 2));
-        QVERIFY(std::fabs(panel->measurement().opc.isc - model.isc()) < 0.02);
-        QVERIFY(std::fabs(panel->measurement().opc.voc - model.voc()) < 0.3);
-        QVERIFY(std::fabs(panel->measurement().opc.pmax - model.pmax()) < 0.02 * model.pmax());
-        COMPARE_FLOAT(panel->measurement().opc.vmpp, rndf(panel->measurement().opc.pmax / panel->measurement().opc.impp, 2));
+        float isc = correzCorrente(m.info.icc, c.adci1, c.adci1offset);
+        float voc = correzTensione(m.info.voc, c.adcv1, c.adcv1offset);
+        COMPARE_FLOAT(m.opc.isc, rndCurrent(isc));
+        COMPARE_FLOAT(m.opc.voc, rndf(rndf(voc * isc, 2) / isc, 2));
+        QVERIFY(std::fabs(m.opc.isc - model.isc()) < 0.02);
+        QVERIFY(std::fabs(m.opc.voc - model.voc()) < 0.3);
+        QVERIFY(std::fabs(m.opc.pmax - model.pmax()) < 0.02 * model.pmax());
+        COMPARE_FLOAT(m.opc.vmpp, rndf(m.opc.pmax / m.opc.impp, 2));
 
         // Kept for saving: the calibrated curve, unrounded.
         for (int k = 0; k < RAMP_POINTS; ++k) {
-            COMPARE_FLOAT(panel->measurement().opc.measured.i[k], correzCorrente(panel->measurement().raw.i[k], c.adci1, c.adci1offset));
-            COMPARE_FLOAT(panel->measurement().opc.measured.v[k], correzTensione(panel->measurement().raw.v[k], c.adcv1, c.adcv1offset));
-            COMPARE_FLOAT(panel->measurement().opc.rounded.v[k], rndVoltage(panel->measurement().opc.measured.v[k]));
+            COMPARE_FLOAT(m.opc.measured.i[k], correzCorrente(m.raw.i[k], c.adci1, c.adci1offset));
+            COMPARE_FLOAT(m.opc.measured.v[k], correzTensione(m.raw.v[k], c.adcv1, c.adcv1offset));
+            COMPARE_FLOAT(m.opc.rounded.v[k], rndVoltage(m.opc.measured.v[k]));
         }
-        QVERIFY(panel->measurement().opc.measured.v[0] != panel->measurement().opc.rounded.v[0]);
+        QVERIFY(m.opc.measured.v[0] != m.opc.rounded.v[0]);
 
         // The plotted curve ends at Isc and Voc.
         QVector<QPointF> curve = panel->plotter->curve(CURVE_OPC);
         QCOMPARE(curve.size(), RAMP_POINTS);
-        QVERIFY(std::fabs(curve.last().y() - panel->measurement().opc.isc) < 1e-5);
-        QVERIFY(std::fabs(curve.first().x() - panel->measurement().opc.voc) < 1e-4);
+        QVERIFY(std::fabs(curve.last().y() - m.opc.isc) < 1e-5);
+        QVERIFY(std::fabs(curve.first().x() - m.opc.voc) < 1e-4);
         QCOMPARE(panel->plotter->plotSettings().maxX, 50.0);
         QCOMPARE(panel->plotter->plotSettings().maxY, 10.0);
 
         // Ready to save and to evaluate; the readings of the measurement kept.
-        QVERIFY(panel->saveButton->isEnabled() && panel->canSave() && panel->measurement().curveDone && panel->measurement().environment.irradianceStable);
+        QVERIFY(panel->saveButton->isEnabled() && panel->canSave() && m.curveDone && m.environment.irradianceStable);
         QVERIFY(panel->envStoredAction->isEnabled());
         QCOMPARE(screentest::menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "-", "Modulo", "-", "Potenza"}));
-        QVERIFY(std::fabs(panel->measurement().environment.irradiance - irradiance) < 2.0);
-        COMPARE_FLOAT(panel->measurement().environment.irradianceRead, panel->measurement().environment.irradiance);
-        QVERIFY(std::fabs(panel->measurement().environment.temperature - 25.0f) < 0.5f);
-        COMPARE_FLOAT(panel->measurement().verdict.deltaPmax, 0.0f);
+        QVERIFY(std::fabs(m.environment.irradiance - irradiance) < 2.0);
+        COMPARE_FLOAT(m.environment.irradianceRead, m.environment.irradiance);
+        QVERIFY(std::fabs(m.environment.temperature - 25.0f) < 0.5f);
+        COMPARE_FLOAT(m.verdict.deltaPmax, 0.0f);
         if (QTest::currentDataTag() == QString("STC"))
             testkit::saveScreenshot(panel.get(), "paneliv-sweep");
 
@@ -531,7 +534,8 @@ private slots:
         Boxes boxes = answerBoxes(1);
         screentest::touch(panel->startButton);
         QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
-        QVERIFY(panel->measurement().curveDone && panel->measurement().environment.irradianceStable && panel->saveButton->isEnabled());
+        const Measurement& m = panel->measurement();
+        QVERIFY(m.curveDone && m.environment.irradianceStable && panel->saveButton->isEnabled());
     }
 
     void unstableIrradiance()
@@ -539,6 +543,7 @@ private slots:
         startInstrument();
         converter->setIrradiance(800.0);
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         auto watch = duringSweep([this] { converter->setIrradiance(760.0); });
         Boxes boxes = answerBoxes(1);
         screentest::touch(panel->startButton);
@@ -547,11 +552,11 @@ private slots:
                    "Valori STC non disponibili.\nRipetere.");
         QVERIFY(boxes->boxes.at(0).flags.testFlag(Qt::CustomizeWindowHint));
         // The curve stays plotted and can be saved.
-        QVERIFY(!panel->measurement().environment.irradianceStable);
-        QVERIFY(panel->measurement().curveDone && panel->saveButton->isEnabled());
+        QVERIFY(!m.environment.irradianceStable);
+        QVERIFY(m.curveDone && panel->saveButton->isEnabled());
         QCOMPARE(panel->plotter->curve(CURVE_OPC).size(), RAMP_POINTS);
-        QVERIFY(std::fabs(panel->measurement().environment.irradiance - 800.0f) < 2.0f);
-        COMPARE_FLOAT(panel->measurement().environment.irradianceRead, panel->measurement().environment.irradiance);
+        QVERIFY(std::fabs(m.environment.irradiance - 800.0f) < 2.0f);
+        COMPARE_FLOAT(m.environment.irradianceRead, m.environment.irradiance);
     }
 
     void heatSink_data()
@@ -743,27 +748,28 @@ private slots:
         writeReferences();
         sim::PvCurve stc(sim::PvModule(), {1000.0, 25.0, 1});
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         Boxes boxes = answerBoxes(1);
         screentest::touch(panel->startButton);
-        QVERIFY(boxes->boxes.isEmpty() && panel->measurement().curveDone && panel->measurement().environment.irradianceStable);
+        QVERIFY(boxes->boxes.isEmpty() && m.curveDone && m.environment.irradianceStable);
         QVERIFY(panel->plotter->bannerText().isEmpty());
 
         chooseReference(panel.get(), "SIM 60", -1, 0, "referencepanel");
-        QVERIFY(panel->measurement().reference.chosen);
-        QCOMPARE(QByteArray(panel->measurement().reference.brandDir), QByteArray("sim"));
-        QCOMPARE(QByteArray(panel->measurement().reference.modelFile), QByteArray("m1"));
-        QCOMPARE(QByteArray(panel->measurement().reference.modelName), QByteArray("SIM 60"));
-        QCOMPARE(QByteArray(panel->measurement().reference.brandName), QByteArray("Sim Solar"));
-        QVERIFY(std::fabs(panel->measurement().environment.temperature - 40.0f) < 0.05f);
-        QVERIFY(std::fabs(panel->measurement().stc.values.isc - stc.isc()) <= 0.005 * stc.isc());
-        QVERIFY(std::fabs(panel->measurement().stc.values.voc - stc.voc()) <= 0.03 * stc.voc());
-        QVERIFY(std::fabs(panel->measurement().stc.values.pmax - stc.pmax()) <= 0.04 * stc.pmax());
-        QVERIFY(!panel->measurement().ageing.applied);
-        QCOMPARE(panel->measurement().verdict.testResult, 1);
+        QVERIFY(m.reference.chosen);
+        QCOMPARE(QByteArray(m.reference.brandDir), QByteArray("sim"));
+        QCOMPARE(QByteArray(m.reference.modelFile), QByteArray("m1"));
+        QCOMPARE(QByteArray(m.reference.modelName), QByteArray("SIM 60"));
+        QCOMPARE(QByteArray(m.reference.brandName), QByteArray("Sim Solar"));
+        QVERIFY(std::fabs(m.environment.temperature - 40.0f) < 0.05f);
+        QVERIFY(std::fabs(m.stc.values.isc - stc.isc()) <= 0.005 * stc.isc());
+        QVERIFY(std::fabs(m.stc.values.voc - stc.voc()) <= 0.03 * stc.voc());
+        QVERIFY(std::fabs(m.stc.values.pmax - stc.pmax()) <= 0.04 * stc.pmax());
+        QVERIFY(!m.ageing.applied);
+        QCOMPARE(m.verdict.testResult, 1);
         QCOMPARE(panel->plotter->bannerText(), QString("Misure @ STC - Ok"));
         QCOMPARE(panel->plotter->curve(CURVE_STC).size(), RAMP_POINTS);
         QVERIFY(panel->powerStcAction->isVisible() && panel->powerStcAction->isEnabled());
-        COMPARE_FLOAT(panel->measurement().verdict.deltaPmax, DELTAPMAX(panel->measurement().stc.values.pmax, panel->measurement().reference.feature.pmax));
+        COMPARE_FLOAT(m.verdict.deltaPmax, DELTAPMAX(m.stc.values.pmax, m.reference.feature.pmax));
         testkit::saveScreenshot(panel.get(), "paneliv-evaluated");
 
         // Power curves: one replaces the other, a second press removes it.
@@ -771,23 +777,23 @@ private slots:
         QVERIFY(panel->powerOpcShown() && !panel->powerStcShown());
         QVector<QPointF> opcPower = panel->plotter->curve(CURVE_POWER);
         QCOMPARE(opcPower.size(), RAMP_POINTS);
-        COMPARE_FLOAT(panel->plotter->pmaxValue, panel->measurement().opc.pmax);
+        COMPARE_FLOAT(panel->plotter->pmaxValue, m.opc.pmax);
         testkit::saveScreenshot(panel.get(), "paneliv-power-opc");
         panel->powerStcAction->trigger();
         QVERIFY(!panel->powerOpcShown() && panel->powerStcShown());
         QVERIFY(panel->plotter->curve(CURVE_POWER) != opcPower);
-        COMPARE_FLOAT(panel->plotter->pmaxValue, panel->measurement().stc.values.pmax);
+        COMPARE_FLOAT(panel->plotter->pmaxValue, m.stc.values.pmax);
         panel->powerStcAction->trigger();
         QVERIFY(!panel->powerOpcShown() && !panel->powerStcShown());
         QVERIFY(panel->plotter->curve(CURVE_POWER).isEmpty());
 
         // Rated 10 % higher, with 0.5 % a year over 10 years of ageing.
         chooseReference(panel.get(), "SIM 60 plus", 10, 0.5f);
-        QVERIFY(panel->measurement().ageing.applied);
-        QCOMPARE(panel->measurement().verdict.testResult, 0);
+        QVERIFY(m.ageing.applied);
+        QCOMPARE(m.verdict.testResult, 0);
         QCOMPARE(panel->plotter->bannerText(), QString("Misure @ STC - No"));
-        COMPARE_FLOAT(panel->measurement().verdict.deltaPmax,
-                      DELTAPMAX(panel->measurement().stc.values.pmax, float(panel->measurement().reference.feature.pmax * (1.0 - 0.05f))));
+        COMPARE_FLOAT(m.verdict.deltaPmax,
+                      DELTAPMAX(m.stc.values.pmax, float(m.reference.feature.pmax * (1.0 - 0.05f))));
         testkit::saveScreenshot(panel.get(), "paneliv-evaluated-fail");
     }
 
@@ -801,6 +807,7 @@ private slots:
         converter->setProbeTemperature(40.0);
         writeReferences();
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         screentest::touch(panel->startButton);
         chooseReference(panel.get(), "SIM 60");
         // The resistance as the Rs dialog hands it over.
@@ -830,25 +837,25 @@ private slots:
         QCOMPARE(QByteArray(rec.mcom), QByteArray("roof east"));
         QCOMPARE(rec.mnpan, 1);
         QCOMPARE(rec.mcomp, 1);
-        QCOMPARE(rec.mtest, panel->measurement().verdict.testResult);
+        QCOMPARE(rec.mtest, m.verdict.testResult);
         QCOMPARE(rec.mprobe, int(PROBE_MODULE));
         QCOMPARE(QByteArray(rec.rname), QByteArray("SIM 60"));
         QCOMPARE(QByteArray(rec.rbname), QByteArray("Sim Solar"));
         const std::pair<float, float> values[] = {
-            {rec.misc, panel->measurement().opc.isc},   {rec.mvoc, panel->measurement().opc.voc},   {rec.mimpp, panel->measurement().opc.impp},
-            {rec.mvmpp, panel->measurement().opc.vmpp}, {rec.mpmax, panel->measurement().opc.pmax}, {rec.sisc, panel->measurement().stc.values.isc},
-            {rec.svoc, panel->measurement().stc.values.voc},   {rec.simpp, panel->measurement().stc.values.impp}, {rec.svmpp, panel->measurement().stc.values.vmpp},
-            {rec.spmax, panel->measurement().stc.values.pmax}, {rec.mirr, panel->measurement().environment.irradiance}, {rec.mrs, 0.42f},
-            {rec.mrsi1, 905.0f},         {rec.mrsi2, 903.0f},         {rec.refFeature.pmax, panel->measurement().reference.feature.pmax},
+            {rec.misc, m.opc.isc},   {rec.mvoc, m.opc.voc},   {rec.mimpp, m.opc.impp},
+            {rec.mvmpp, m.opc.vmpp}, {rec.mpmax, m.opc.pmax}, {rec.sisc, m.stc.values.isc},
+            {rec.svoc, m.stc.values.voc},   {rec.simpp, m.stc.values.impp}, {rec.svmpp, m.stc.values.vmpp},
+            {rec.spmax, m.stc.values.pmax}, {rec.mirr, m.environment.irradiance}, {rec.mrs, 0.42f},
+            {rec.mrsi1, 905.0f},         {rec.mrsi2, 903.0f},         {rec.refFeature.pmax, m.reference.feature.pmax},
         };
         for (size_t k = 0; k < std::size(values); ++k)
             QVERIFY2(std::fabs(values[k].first - values[k].second) < 0.006f,
                      qPrintable(QString("value %1: %2 / %3").arg(k).arg(values[k].first).arg(values[k].second)));
-        QVERIFY(std::fabs(rec.mtemp - panel->measurement().environment.temperature) < 0.006f);
-        QVERIFY(std::fabs(rec.mdpmax - panel->measurement().verdict.deltaPmax) < 0.006f);
+        QVERIFY(std::fabs(rec.mtemp - m.environment.temperature) < 0.006f);
+        QVERIFY(std::fabs(rec.mdpmax - m.verdict.deltaPmax) < 0.006f);
         QCOMPARE(rec.mrstest, 1);
         for (int k = 0; k < RAMP_POINTS; k += 51)
-            QVERIFY(std::fabs(rec.curve.i[k] - panel->measurement().opc.measured.i[k]) < 0.006f);
+            QVERIFY(std::fabs(rec.curve.i[k] - m.opc.measured.i[k]) < 0.006f);
 
         // The next sweep may be saved once more; the same name is refused.
         auto degrado = screentest::whenModal<DialogDegrado>([](DialogDegrado* d) { d->reject(); });
@@ -905,17 +912,18 @@ private slots:
         startInstrument([](_configParam& c) { c.tprobe = PROBE_MANUAL; c.utemp = 100.1f; });
         writeReferences();
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         screentest::touch(panel->startButton);
-        QVERIFY(panel->measurement().curveDone);
+        QVERIFY(m.curveDone);
         auto box = screentest::answerNextBox(QMessageBox::Ok);
         chooseReferenceWithoutAgeing(panel.get());
         QVERIFY(box->shown);
         QCOMPARE(box->informativeText, QString("Temperatura fuori limite."));
         QCOMPARE(box->icon, QMessageBox::Information);
-        QVERIFY(!panel->measurement().reference.chosen);
-        COMPARE_FLOAT(panel->measurement().environment.temperature, -20.0f);
-        QCOMPARE(QByteArray(panel->measurement().reference.modelName), QByteArray());
-        QCOMPARE(QByteArray(panel->measurement().reference.modelFile), QByteArray("m1"));
+        QVERIFY(!m.reference.chosen);
+        COMPARE_FLOAT(m.environment.temperature, -20.0f);
+        QCOMPARE(QByteArray(m.reference.modelName), QByteArray());
+        QCOMPARE(QByteArray(m.reference.modelFile), QByteArray("m1"));
         QVERIFY(panel->plotter->bannerText().isEmpty());
     }
 

@@ -108,6 +108,7 @@ private slots:
         sim::PvCurve model(sim::PvModule(), {900.0, 40.0, 10});
         sim::PvCurve stc(sim::PvModule(), {1000.0, 25.0, 10});
         auto screen = openScreen();
+        const Measurement& m = screen->measurement();
         bool startSeen = false;
         auto count = answerCount("10", true, 2, &startSeen, "dialognumber");
         screentest::EveryBox boxes;
@@ -116,12 +117,12 @@ private slots:
         QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join(", ")));
         QCOMPARE(screen->moduleCount(), 10);
         QCOMPARE(sweepsServed(), 1);
-        QVERIFY(screen->measurement().curveDone);
-        QVERIFY(std::fabs(screen->measurement().opc.voc - model.voc()) < 0.01 * model.voc());
-        QVERIFY(std::fabs(screen->measurement().opc.pmax - model.pmax()) < 0.02 * model.pmax());
+        QVERIFY(m.curveDone);
+        QVERIFY(std::fabs(m.opc.voc - model.voc()) < 0.01 * model.voc());
+        QVERIFY(std::fabs(m.opc.pmax - model.pmax()) < 0.02 * model.pmax());
         QVector<QPointF> curve = screen->plotter->curve(CURVE_OPC);
-        QVERIFY(std::fabs(curve.first().x() - screen->measurement().opc.voc) < 1e-3);
-        QCOMPARE(screen->plotter->plotSettings().maxX, double(stringVScale(screen->measurement().opc.voc)));
+        QVERIFY(std::fabs(curve.first().x() - m.opc.voc) < 1e-3);
+        QCOMPARE(screen->plotter->plotSettings().maxX, double(stringVScale(m.opc.voc)));
         QCOMPARE(screentest::menuTexts(screen->measuresMenu), QStringList({"Ambiente", "-", "Stringa", "-", "Potenza"}));
 
         auto degrado = screentest::whenModal<DialogDegrado>([](DialogDegrado* d) { screentest::touch(d->noApplyButton); });
@@ -134,9 +135,9 @@ private slots:
         QVERIFY(*chooser && *degrado);
         QCOMPARE(screen->titleModel(), QString("SIM 60"));
         QCOMPARE(screen->plotter->titleText(), QString("String IV / 10 * SIM 60"));
-        QVERIFY(std::fabs(screen->measurement().stc.values.pmax - stc.pmax()) <= 0.04 * stc.pmax());
-        COMPARE_FLOAT(screen->measurement().verdict.deltaPmax, DELTAPMAX(screen->measurement().stc.values.pmax, 10.0f * screen->measurement().reference.feature.pmax));
-        QCOMPARE(screen->measurement().verdict.testResult, 1);
+        QVERIFY(std::fabs(m.stc.values.pmax - stc.pmax()) <= 0.04 * stc.pmax());
+        COMPARE_FLOAT(m.verdict.deltaPmax, DELTAPMAX(m.stc.values.pmax, 10.0f * m.reference.feature.pmax));
+        QCOMPARE(m.verdict.testResult, 1);
         QCOMPARE(screen->plotter->bannerText(), QString("Misure @ STC - Ok"));
         testkit::saveScreenshot(screen.get(), "stringiv-evaluated");
 
@@ -160,10 +161,10 @@ private slots:
         QCOMPARE(rec.mrstest, 0);
         COMPARE_FLOAT(rec.mrs, 0.0f);
         QCOMPARE(QByteArray(rec.rname), QByteArray("SIM 60"));
-        QVERIFY(std::fabs(rec.spmax - screen->measurement().stc.values.pmax) < 0.006f);
-        QVERIFY(std::fabs(rec.mvoc - screen->measurement().opc.voc) < 0.006f);
-        QVERIFY(std::fabs(rec.mdpmax - screen->measurement().verdict.deltaPmax) < 0.006f);
-        QVERIFY(std::fabs(rec.curve.v[0] - screen->measurement().opc.measured.v[0]) < 0.006f);
+        QVERIFY(std::fabs(rec.spmax - m.stc.values.pmax) < 0.006f);
+        QVERIFY(std::fabs(rec.mvoc - m.opc.voc) < 0.006f);
+        QVERIFY(std::fabs(rec.mdpmax - m.verdict.deltaPmax) < 0.006f);
+        QVERIFY(std::fabs(rec.curve.v[0] - m.opc.measured.v[0]) < 0.006f);
     }
 
     // The count enters the title; a reference later adds its name.
@@ -171,6 +172,7 @@ private slots:
     {
         startInstrument(3);
         auto screen = openScreen();
+        const Measurement& m = screen->measurement();
         bool startSeen = false;
         auto count = answerCount("3", true, 2, &startSeen);
         screentest::touch(screen->startButton);
@@ -183,8 +185,8 @@ private slots:
         screentest::touch(screen->startButton);
         QVERIFY(*second && again);
         QCOMPARE(sweepsServed(), 1);
-        QVERIFY(screen->measurement().curveDone && screen->saveButton->isEnabled());
-        QVERIFY(!screen->measurement().environment.temperatureValid && !screen->measurement().environment.irradianceValid);
+        QVERIFY(m.curveDone && screen->saveButton->isEnabled());
+        QVERIFY(!m.environment.temperatureValid && !m.environment.irradianceValid);
     }
 
     // Cancelling the count starts nothing: no reading, no sweep, no box.
