@@ -3,27 +3,15 @@
 #include "measurement/dialogambiente.h"
 #include "measurement/dialogdatielettrici.h"
 #include "measurement/dialogrs.h"
-#include "pvcalc/evaluation.h"
 #include "measurement/plotter.h"
-#include "pvcalc/pvcompute.h"
-#include "pvcalc/smoothing.h"
 #include "pvcalc/stc.h"
 #include "pvcalc/sweep.h"
-#include "platform/screen.h"
-#include "platform/timescale.h"
 #include "screenkit/infobar.h"
-#include "screenkit/powercheck.h"
 
-#include <QDateTime>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -31,20 +19,7 @@
 namespace {
 
 constexpr int ClockPeriodMs = 1000;
-constexpr int PowerPeriodMs = 700;
-constexpr int ClockPointSize = 28;
 const float NaN = std::numeric_limits<float>::quiet_NaN();
-
-bool finitePoint(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
-// The points of a plotted curve that the plot can draw.
-QVector<QPointF> drawablePoints(const _ramp_iv& curve, double* maxV, double* maxI)
-{
-    QVector<QPointF> points = curvePoints(curve, maxV, maxI);
-    points.erase(std::remove_if(points.begin(), points.end(), [](const QPointF& p) { return !finitePoint(p); }),
-                 points.end());
-    return points;
-}
 
 // The temperature source and value the environment dialog shows for a
 // stored measurement.
@@ -67,7 +42,7 @@ _probeTemp storedProbe(const _measure& m, float* temperature)
 }  // namespace
 
 ViewMeasures::ViewMeasures(QWidget* parent, _listMeasures* node, _meaType kind)
-    : ScreenDialog(parent, platform::FullScreenFlags),
+    : PlotScreen(parent, tr("Misure"), {ClockPeriodMs, false, true, true}),
       measureNode(node),
       measureKind(kind == MEA_STRING ? MEA_STRING : MEA_PANEL),
       pmaxStc(NaN),
@@ -79,14 +54,11 @@ ViewMeasures::ViewMeasures(QWidget* parent, _listMeasures* node, _meaType kind)
     setObjectName(QStringLiteral("ViewMeasures"));
     screenTitle = tr("Misure");
     // Only its clock mode, timers and key poller are used.
-    infoBar = new InfoBar(this);
     infoBar->hide();
 
-    buttonBar = new QWidget(this);
     auto newButton = [this](const QString& text) {
-        auto* button = new QPushButton(text, buttonBar);
+        QPushButton* button = newBarButton(text);
         button->setFlat(true);
-        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
         return button;
     };
     dataButton = newButton(measureKind == MEA_PANEL ? tr("Modulo") : tr("Stringa"));
@@ -104,27 +76,7 @@ ViewMeasures::ViewMeasures(QWidget* parent, _listMeasures* node, _meaType kind)
     powerButton->setMenu(powerMenu);
     exitButton = newButton(tr("Exit"));
     exitButton->setDefault(true);
-    batteryLabel = new QLabel(buttonBar);
-    batteryLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    clockLabel = new QLabel(buttonBar);
-    clockLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    auto* bar = new QHBoxLayout(buttonBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(1);
-    for (QPushButton* button : {dataButton, rsButton, environmentButton, powerButton, exitButton})
-        if (button)
-            bar->addWidget(button);
-    bar->addStretch();
-    bar->addWidget(batteryLabel);
-    bar->addWidget(clockLabel);
-    displayPowerSupply();
-    displayClock();
-
-    plotter = new Plotter(this, screenTitle, buttonBar);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(plotter);
-    layout->addWidget(buttonBar);
+    finishBar();
 
     connect(exitButton, &QPushButton::clicked, this, &ViewMeasures::reject);
     connect(dataButton, &QPushButton::clicked, this, &ViewMeasures::displayDatiElettrici);
@@ -133,22 +85,12 @@ ViewMeasures::ViewMeasures(QWidget* parent, _listMeasures* node, _meaType kind)
         connect(rsButton, &QPushButton::clicked, this, &ViewMeasures::displayRs);
     connect(powerOpcAction, &QAction::triggered, this, &ViewMeasures::displayPowerOPC);
     connect(powerStcAction, &QAction::triggered, this, &ViewMeasures::displayPowerSTC);
-    clockTimer = new QTimer(this);
-    connect(clockTimer, &QTimer::timeout, this, &ViewMeasures::displayClock);
-    clockTimer->start(platform::scaledMs(ClockPeriodMs));
-    powerTimer = new QTimer(this);
-    connect(powerTimer, &QTimer::timeout, this, &ViewMeasures::displayPowerSupply);
-    powerTimer->start(platform::scaledMs(PowerPeriodMs));
 
     showScreen();
     prepareGraph();
 }
 
-ViewMeasures::~ViewMeasures()
-{
-    freeMeasureData(&measure);
-    delete plotter;
-}
+ViewMeasures::~ViewMeasures() { freeMeasureData(&measure); }
 
 void ViewMeasures::prepareGraph()
 {
@@ -174,17 +116,9 @@ void ViewMeasures::prepareGraph()
     }
     plotter->setTitle(screenTitle);
 
-    auto setAxes = [this](double maxV, double maxI) {
-        const bool panel = measureKind == MEA_PANEL;
-        plotter->setAxisX(0, panel ? panelVScale(maxV) : stringVScale(maxV));
-        plotter->setAxisY(0, panel ? panelIScale(maxI) : stringIScale(maxI));
-    };
-    smoothing(&rampMeasured, &plotOpc, MEA_PANEL, measure.rrimb);
-    rescaleCurve(&plotOpc, measure.misc, measure.mvoc);
-    double maxV = 0, maxI = 0;
-    QVector<QPointF> points = drawablePoints(plotOpc, &maxV, &maxI);
-    setAxes(maxV, maxI);
-    plotter->setCurveData(CURVE_OPC, points);
+    // The stored curve is the unrounded one, smoothed as the file says.
+    plotCurve(rampMeasured, measure.misc, measure.mvoc, &plotOpc, measure.rrimb);
+    drawCurve(plotOpc, CURVE_OPC, measureKind);
 
     plotter->testResult = measure.mtest;
     if (measure.mcomp != 1) {
@@ -199,27 +133,13 @@ void ViewMeasures::prepareGraph()
     imppStc = measure.simpp;
     vmppStc = measure.svmpp;
     pmaxStc = measure.spmax;
-    smoothing(&rampStc, &plotStc, MEA_PANEL, measure.rrimb);
-    rescaleCurve(&plotStc, measure.sisc, measure.svoc);
-    maxV = maxI = 0;
-    points = drawablePoints(plotStc, &maxV, &maxI);
-    setAxes(maxV, maxI);
+    plotCurve(rampStc, measure.sisc, measure.svoc, &plotStc, measure.rrimb);
     plotter->pmaxValue = pmaxStc;
-    plotter->setCurveData(CURVE_STC, points);
+    drawCurve(plotStc, CURVE_STC, measureKind);
     plotter->setViewPassTest(true);
     powerMenu->addSeparator();
     powerMenu->addAction(powerStcAction);
 }
-
-void ViewMeasures::displayClock()
-{
-    QFont font = clockLabel->font();
-    font.setPointSize(ClockPointSize);
-    clockLabel->setFont(font);
-    clockLabel->setText(clockText(infoBar->config.tclock, QDateTime::currentDateTime(), QLatin1Char('\n')));
-}
-
-void ViewMeasures::displayPowerSupply() { checkPowerSupply(batteryLabel, this, PowerIcons::Upright); }
 
 void ViewMeasures::displayDatiElettrici()
 {
@@ -244,27 +164,9 @@ void ViewMeasures::displayRs()
     dialog->exec();
 }
 
-void ViewMeasures::togglePowerCurve(bool stc)
-{
-    const bool drawn = stc ? powerStcShown : powerOpcShown;
-    powerOpcShown = powerStcShown = false;
-    if (drawn) {
-        plotter->clearCurve(CURVE_POWER);
-        return;
-    }
-    const float storedPmax = stc ? measure.spmax : measure.mpmax;
-    const QVector<QPointF> points = powerCurvePoints(stc ? plotStc : plotOpc);
-    if (points.isEmpty() || !(storedPmax > 0.0f) || !std::isfinite(storedPmax)) {
-        plotter->clearCurve(CURVE_POWER);
-        return;
-    }
-    (stc ? powerStcShown : powerOpcShown) = true;
-    plotter->pmaxValue = storedPmax;
-    plotter->setCurveData(CURVE_POWER, points);
-}
-
-void ViewMeasures::displayPowerOPC() { togglePowerCurve(false); }
-void ViewMeasures::displayPowerSTC() { togglePowerCurve(true); }
+// Each power curve with the legend of its stored maximum.
+void ViewMeasures::displayPowerOPC() { togglePowerCurve(CURVE_OPC, plotOpc, measure.mpmax); }
+void ViewMeasures::displayPowerSTC() { togglePowerCurve(CURVE_STC, plotStc, measure.spmax); }
 
 void ViewMeasures::keyPressEvent(QKeyEvent* event)
 {
@@ -286,5 +188,5 @@ void ViewMeasures::keyPressEvent(QKeyEvent* event)
             powerStcAction->setCheckable(true);
         }
     }
-    ScreenDialog::keyPressEvent(event);
+    PlotScreen::keyPressEvent(event);
 }

@@ -111,6 +111,8 @@ DialogAmbiente::DialogAmbiente(QWidget* parent, bool realTime, _probeTemp probe,
 
 DialogAmbiente::~DialogAmbiente() { delete remoteUnit; }
 
+bool DialogAmbiente::reading() const { return readTimer->isActive(); }
+
 QString DialogAmbiente::linkPicture(_remoteUnitLink link, int state)
 {
     const bool bluetooth = link == LINK_BLUETOOTH;

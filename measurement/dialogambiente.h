@@ -31,6 +31,18 @@ public:
     static constexpr int ActivationDelayMs = 800;
     static constexpr int ReadingPeriodMs = 1100;
 
+    // The readings run.
+    bool reading() const;
+    // The remote unit of live mode once it is made, else none.
+    const RemoteUnit* unit() const { return remoteUnit; }
+
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QLabel* temperatureLabel;
+    QLabel* irradianceLabel;
+    QLabel* statusLabel = nullptr;
+    QLabel* linkIconLabel = nullptr;
+
 public slots:
     void activateRealTime();
     void readEnvPhisicMea();
@@ -41,8 +53,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class TestDialogAmbiente;
-
     void msgConnectionOff();
     QString temperatureName() const;
     QString storedTemperatureText(float value, bool cellTemperatureKnown) const;
@@ -62,11 +72,5 @@ private:
     QTimer* readTimer;
     // The dialog is being left: no further connect attempt or reading.
     bool closing = false;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-    QLabel* temperatureLabel;
-    QLabel* irradianceLabel;
-    QLabel* statusLabel = nullptr;
-    QLabel* linkIconLabel = nullptr;
     GpioKeyboard* gpioKeyboard;
 };

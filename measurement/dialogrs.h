@@ -40,6 +40,20 @@ public:
     float irradiance2 = 0.0f;
     bool rsMeasured = false;
 
+    // The phase the next press runs, and the resistance a phase gave.
+    _eFaseMisura phase() const { return fase; }
+    float phaseResistance(_eFaseMisura p) const { return p == FASE_1 ? resistance1 : resistance2; }
+    // The last irradiance reading; not a number after an invalid one.
+    float liveIrradiance() const { return irradiance; }
+    bool liveIrradianceValid() const { return irradianceValid; }
+
+    QLabel* rsLabel;
+    QLabel* irradianceLabel;
+    QLabel* statusLabel;
+    QPushButton* okButton;
+    QPushButton* faseButton;
+    QPushButton* resetButton;
+
 public slots:
     void exitDialog();
     void activateRemoteUnit();
@@ -52,8 +66,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class TestDialogRs;
-
     // One sweep of the phase; true when it gave the phase's resistance,
     // otherwise its fault was shown.
     bool acquisizioneDatiPannello(_eFaseMisura phase);
@@ -83,12 +95,6 @@ private:
     PowerDevice* powerDevice;
     QTimer* readTimer = nullptr;
     RemoteUnit* remoteUnit = nullptr;
-    QLabel* rsLabel;
-    QLabel* irradianceLabel;
-    QLabel* statusLabel;
-    QPushButton* okButton;
-    QPushButton* faseButton;
-    QPushButton* resetButton;
     GpioKeyboard* gpioKeyboard;
 };
 

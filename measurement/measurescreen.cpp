@@ -2,6 +2,7 @@
 
 #include "drivers/ad7795.h"
 #include "drivers/remoteunit.h"
+#include "measurement/remotelink.h"
 #include "pvcalc/ageing.h"
 #include "measurement/dialogambiente.h"
 #include "measurement/dialogdatielettrici.h"
@@ -12,114 +13,56 @@
 #include "measurement/referencepanel.h"
 #include "pvcalc/stc.h"
 #include "pvcalc/sweep.h"
-#include "platform/screen.h"
 #include "platform/timescale.h"
-#include "screenkit/infobar.h"
-#include "screenkit/powercheck.h"
 #include "screenkit/screenkit.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <limits>
-#include <cstring>
 #include <memory>
-#include <utility>
+
 
 namespace {
 
 constexpr int ClockPeriodMs = 60000;
-constexpr int PowerPeriodMs = 700;
-constexpr int ClockPointSize = 28;
 constexpr int ReadingPasses = 5;
-constexpr int ConnectAttempts = 4;
-constexpr float RemoteSensitivity = 10.54f;
 constexpr float HeatSinkLimit = 65.0f;
 constexpr float AutoTemperature = -20.0f;
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 
 void processEvents() { QCoreApplication::processEvents(); }
 
-void copyName(char* to, const char* from)
-{
-    std::strncpy(to, from ? from : "", 255);
-    to[255] = '\0';
-}
+QByteArray copyName(const char* from) { return QByteArray(from ? from : "").left(255); }
 
 }  // namespace
 
 MeasureScreen::MeasureScreen(QWidget* parent, const MeasureKind& kind)
-    : ScreenDialog(parent, platform::FullScreenFlags),
-      kind(kind),
-      temperature(NaN),
-      temperatureRead(NaN),
-      irradiance(NaN),
-      irradianceRead(NaN),
-      iscOpc(NaN),
-      vocOpc(NaN),
-      imppOpc(0.0f),
-      vmppOpc(0.0f),
-      pmaxOpc(0.0f),
-      iscStc(NaN),
-      vocStc(NaN),
-      imppStc(NaN),
-      vmppStc(NaN),
-      pmaxStc(NaN),
-      deltaPmax(NaN),
-      lockOutsSeen(DialogShutDown::openings())
+    : PlotScreen(parent, kind.title, {ClockPeriodMs, true, false, false}), kind(kind)
 {
     setObjectName(kind.objectName);
     screenTitle = kind.title;
     readConfigFile(&config);
-    infoBar = new InfoBar(this);
     powerDevice = new PowerDevice();
-
-    buttonBar = new QWidget(this);
-    plotter = new Plotter(this, screenTitle, buttonBar);
     if (kind.startMaxX > 0)
         plotter->setAxisX(0, kind.startMaxX);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(plotter);
-    layout->addWidget(buttonBar);
 
-    auto newButton = [this](const QString& text) {
-        auto* button = new QPushButton(text, buttonBar);
-        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-        return button;
-    };
-    startButton = newButton(tr("Start"));
+    startButton = newBarButton(tr("Start"));
     startButton->setFlat(true);
     startButton->setAutoDefault(true);
-    compareButton = newButton(tr("Confronto"));
+    compareButton = newBarButton(tr("Confronto"));
     compareButton->setFlat(true);
-    measuresButton = newButton(tr("Misure"));
-    saveButton = newButton(tr("Salva"));
+    measuresButton = newBarButton(tr("Misure"));
+    saveButton = newBarButton(tr("Salva"));
     saveButton->setFlat(true);
     saveButton->setEnabled(false);
-    exitButton = newButton(tr("Exit"));
+    exitButton = newBarButton(tr("Exit"));
     exitButton->setFlat(true);
     exitButton->setDefault(true);
-    batteryLabel = new QLabel(buttonBar);
-    clockLabel = new QLabel(buttonBar);
-    auto* bar = new QHBoxLayout(buttonBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(1);
-    for (QPushButton* button : {startButton, compareButton, measuresButton, saveButton, exitButton})
-        bar->addWidget(button);
-    bar->addStretch();
-    bar->addWidget(batteryLabel);
-    bar->addWidget(clockLabel);
-    displayPowerSupply();
-    displayClock();
+    finishBar();
 
     environmentMenu = new QMenu(tr("Ambiente"), this);
     newAction(&envLiveAction, environmentMenu, tr("Attuale"), [this] { goToEnvMea(); });
@@ -140,13 +83,6 @@ MeasureScreen::MeasureScreen(QWidget* parent, const MeasureKind& kind)
     connect(compareButton, &QPushButton::clicked, this, &MeasureScreen::goToReferencePanel);
     connect(measuresButton, &QPushButton::clicked, this, &MeasureScreen::goToEnvMea);
     connect(saveButton, &QPushButton::clicked, this, &MeasureScreen::saveAcquired);
-
-    clockTimer = new QTimer(this);
-    connect(clockTimer, &QTimer::timeout, this, &MeasureScreen::displayClock);
-    clockTimer->start(platform::scaledMs(ClockPeriodMs));
-    powerTimer = new QTimer(this);
-    connect(powerTimer, &QTimer::timeout, this, &MeasureScreen::displayPowerSupply);
-    powerTimer->start(platform::scaledMs(PowerPeriodMs));
 }
 
 void MeasureScreen::finishScreen(QAction* unitEntry)
@@ -156,11 +92,7 @@ void MeasureScreen::finishScreen(QAction* unitEntry)
     showScreen();
 }
 
-MeasureScreen::~MeasureScreen()
-{
-    delete powerDevice;
-    delete plotter;
-}
+MeasureScreen::~MeasureScreen() { delete powerDevice; }
 
 void MeasureScreen::newAction(QAction** action, QMenu* menu, const QString& text, const std::function<void()>& slot)
 {
@@ -186,30 +118,12 @@ void MeasureScreen::buildMeasuresMenu(bool afterSweep)
     measuresMenu->addMenu(powerMenu);
 }
 
-void MeasureScreen::displayClock()
-{
-    QFont font = clockLabel->font();
-    font.setPointSize(ClockPointSize);
-    clockLabel->setFont(font);
-    // The date above the time.
-    clockLabel->setText(clockText(config.tclock, QDateTime::currentDateTime(), QLatin1Char('\n')));
-}
-
-// Any lock-out, whichever check opened it, cut the power board.
-void MeasureScreen::displayPowerSupply()
-{
-    checkPowerSupply(batteryLabel, this, PowerIcons::Upright);
-    if (DialogShutDown::openings() != lockOutsSeen) {
-        lockOutsSeen = DialogShutDown::openings();
-        boardRestored = true;
-    }
-}
-
 // One pass of readings: the temperature by its configured source (the
 // automatic and the manual source give their fixed values whatever the
 // link), then the irradiance. A valid value replaces the last one.
 void MeasureScreen::readOnce(const Reading& moduleProbe, const Reading& ambientProbe, const Reading& pyranometer)
 {
+    EnvironmentReading& env = current.environment;
     char valid = 0;
     float t;
     switch (config.tprobe) {
@@ -226,15 +140,24 @@ void MeasureScreen::readOnce(const Reading& moduleProbe, const Reading& ambientP
         t = ambientProbe(&valid);
     }
     if (valid) {
-        temperatureRead = t;
-        temperatureValid = true;
+        env.temperatureRead = t;
+        env.temperatureValid = true;
     }
     valid = 0;
     float g = pyranometer(&valid);
     if (valid) {
-        irradianceRead = g;
-        irradianceValid = true;
+        env.irradianceRead = g;
+        env.irradianceValid = true;
     }
+}
+
+void MeasureScreen::clearReadings()
+{
+    EnvironmentReading& env = current.environment;
+    env.temperatureRead = NaN;
+    env.irradianceRead = NaN;
+    env.temperatureValid = false;
+    env.irradianceValid = false;
 }
 
 void MeasureScreen::readLocalProbes(QProgressDialog* progress)
@@ -266,17 +189,12 @@ void MeasureScreen::readRemoteUnit(QProgressDialog* progress)
         progress->setValue(1);
         processEvents();
     }
-    RemoteUnit unit(static_cast<_remoteUnitLink>(config.remote), RemoteSensitivity);
-    bool connected = false;
-    for (int failures = 0; failures < ConnectAttempts && !connected;) {
-        connected = unit.connect() != 0;
-        if (!connected) {
-            unit.disconnect();
-            ++failures;
-            if (progress)
-                progress->setValue(failures);
-        }
-    }
+    RemoteUnit unit(static_cast<_remoteUnitLink>(config.remote), RemoteUnitSensitivity);
+    int failures = 0;
+    const bool connected = connectRemoteUnit(&unit, {}, [&] {
+        if (progress)
+            progress->setValue(++failures);
+    });
     if (progress) {
         progress->setValue(4);
         processEvents();
@@ -312,24 +230,22 @@ int MeasureScreen::getProbeVar(bool verbose)
                                                    platform::ProgressColour::Blue));
         progress->setMinimumDuration(0);
     }
-    temperatureRead = NaN;
-    irradianceRead = NaN;
-    temperatureValid = false;
-    irradianceValid = false;
+    clearReadings();
     if (config.remote == LINK_LOCAL)
         readLocalProbes(progress.get());
     else
         readRemoteUnit(progress.get());
     progress.reset();
 
-    if (!temperatureValid || !irradianceValid) {
-        screenkit::showNotice(this, QMessageBox::Warning,
-                              !temperatureValid ? tr("Temperatura non rilevata.") : tr("Irradiazione non rilevata."),
-                              {}, tr("Misure Ambiente"));
+    const EnvironmentReading& env = current.environment;
+    if (!env.temperatureValid || !env.irradianceValid) {
+        const QString missing =
+            !env.temperatureValid ? tr("Temperatura non rilevata.") : tr("Irradiazione non rilevata.");
+        screenkit::showNotice(this, QMessageBox::Warning, missing, {}, tr("Misure Ambiente"));
         envStoredAction->setEnabled(false);
         return 1;
     }
-    if (verbose && !irradianceSufficient(irradianceRead, config.irrmin)) {
+    if (verbose && !irradianceSufficient(env.irradianceRead, config.irrmin)) {
         screenkit::showNotice(this, QMessageBox::Warning,
                               tr("Irraggiamento insufficiente (< ") + QString::number(config.irrmin, 'f', 2) +
                                   " W/m²)");
@@ -345,17 +261,14 @@ void MeasureScreen::runMeasure()
     if (sweeping)
         return;
     sweeping = true;
-    temperatureRead = NaN;
-    irradianceRead = NaN;
-    temperatureValid = false;
-    irradianceValid = false;
+    clearReadings();
 
     float g2 = NaN;
     if (!beforeReadings()) {
         sweeping = false;
         return;
     }
-    irrStable = false;
+    current.environment.irradianceStable = false;
     if (getProbeVar(true) == 0) {
         std::unique_ptr<QProgressDialog> progress(platform::newProgressDialog(
             kind.sweepLabel, QString(), 0, kind.sweepRange, this, kind.sweepColour));
@@ -363,10 +276,10 @@ void MeasureScreen::runMeasure()
         if (status != PD_OK) {
             progress.reset();
             sweepFailed(status);
-        } else if (curveDone) {
+        } else if (current.curveDone) {
             showCurve(progress.get());
             progress.reset();
-            getControlIrr(irradiance, g2);
+            getControlIrr(current.environment.irradiance, g2);
             checkPanelOk();
         }
     }
@@ -378,8 +291,9 @@ void MeasureScreen::runMeasure()
 // done and the status is 0.
 int MeasureScreen::sweep(QProgressDialog* progress, float* g2)
 {
-    const float g1 = irradianceRead;
-    const float t1 = temperatureRead;
+    EnvironmentReading& env = current.environment;
+    const float g1 = env.irradianceRead;
+    const float t1 = env.temperatureRead;
     plotter->testResult = 4;
     plotter->setViewPassTest(false);
     plotter->clearPlotter();
@@ -387,34 +301,34 @@ int MeasureScreen::sweep(QProgressDialog* progress, float* g2)
         plotter->setAxisX(0, kind.startMaxX);
     progress->setValue(0);
     progress->show();
-    rawRamp = {};
-    rampOpc = {};
-    rampMeasured = {};
-    rampStc = {};
-    plotOpc = {};
+    current.raw = {};
+    current.opc.rounded = {};
+    current.opc.measured = {};
+    current.stc.curve = {};
+    current.opc.plot = {};
     // Nothing of an earlier sweep can be saved or evaluated from here on.
-    canSave = false;
+    saveAllowed = false;
     saveButton->setEnabled(false);
-    curveDone = false;
+    current.curveDone = false;
 
     float hsink = 0.0f;
     powerDevice->acquireTempHSink(&hsink);
     if (hsink >= HeatSinkLimit)
         return PD_OVERHEAT;
     processEvents();
-    int status = powerDevice->acquireQuintor(&rawRamp, progress);
+    int status = powerDevice->acquireQuintor(&current.raw, progress);
     if (status != PD_OK)
         return status;
-    powerDevice->acquireLastInfo(&infoLast);
+    powerDevice->acquireLastInfo(&current.info);
     if (getProbeVar(false) != 0)
         return PD_OK;
 
-    irradiance = g1;
-    temperature = t1;
-    temperatureRead = t1;
-    *g2 = irradianceRead;
-    irradianceRead = g1;
-    curveDone = true;
+    env.irradiance = g1;
+    env.temperature = t1;
+    env.temperatureRead = t1;
+    *g2 = env.irradianceRead;
+    env.irradianceRead = g1;
+    current.curveDone = true;
     return PD_OK;
 }
 
@@ -425,37 +339,29 @@ void MeasureScreen::showCurve(QProgressDialog* progress)
     progress->setWindowModality(Qt::WindowModal);
     progress->setValue(0);
     progress->show();
-    SweepCurves curves = processSweep(rawRamp, infoLast, config, [progress](int k) { progress->setValue(k); });
-    rampMeasured = curves.measured;
-    rampOpc = curves.rounded;
-    plotOpc = curves.plot;
-    iscOpc = curves.isc;
-    vocOpc = curves.voc;
-    imppOpc = curves.impp;
-    vmppOpc = curves.vmpp;
-    pmaxOpc = curves.pmax;
+    current.opc = processSweep(current.raw, current.info, config, [progress](int k) { progress->setValue(k); });
 
-    canSave = true;
+    saveAllowed = true;
     saveButton->setEnabled(true);
     buildMeasuresMenu(true);
-    showAxes(plotOpc, CURVE_OPC);
-    deltaPmax = 0.0f;
+    drawCurve(current.opc.plot, CURVE_OPC, kind.type);
+    current.verdict.deltaPmax = 0.0f;
 }
 
 void MeasureScreen::sweepFailed(int status)
 {
     screenkit::showNotice(this, status == PD_NO_REPLY ? QMessageBox::Critical : QMessageBox::Warning,
-                          sweepErrorText(status, boardRestored), {}, tr("Power Device"));
+                          sweepErrorText(status, lockedOut), {}, tr("Power Device"));
 
-    if (kind.clearRestoredOnFailure || (status == PD_NO_REPLY && boardRestored))
-        boardRestored = false;
-    canSave = false;
-    irrStable = false;
-    powerStcShown = false;
-    powerOpcShown = false;
-    temperatureValid = false;
-    irradianceValid = false;
-    curveDone = false;
+    if (kind.clearRestoredOnFailure || (status == PD_NO_REPLY && lockedOut))
+        lockedOut = false;
+    saveAllowed = false;
+    EnvironmentReading& env = current.environment;
+    env.irradianceStable = false;
+    forgetPowerCurve();
+    env.temperatureValid = false;
+    env.irradianceValid = false;
+    current.curveDone = false;
     saveButton->setEnabled(false);
     envStoredAction->setEnabled(false);
     buildMeasuresMenu(false);
@@ -463,22 +369,12 @@ void MeasureScreen::sweepFailed(int status)
 
 int MeasureScreen::getControlIrr(float g1, float g2)
 {
-    irrStable = irradianceStable(g1, g2);
-    if (irrStable)
+    current.environment.irradianceStable = irradianceStable(g1, g2);
+    if (current.environment.irradianceStable)
         return 0;
     screenkit::showNotice(this, QMessageBox::Warning, tr("Valori STC non disponibili.\nRipetere."), {},
                           tr("Delta Irraggiamento Elevato"));
     return 1;
-}
-
-void MeasureScreen::showAxes(const _ramp_iv& curve, int id)
-{
-    double maxV = 0.0;
-    double maxI = 0.0;
-    QVector<QPointF> points = curvePoints(curve, &maxV, &maxI);
-    plotter->setAxisX(0, kind.vScale(maxV));
-    plotter->setAxisY(0, kind.iScale(maxI));
-    plotter->setCurveData(id, points);
 }
 
 void MeasureScreen::showReferenceTitle(const QString& modelName)
@@ -495,71 +391,73 @@ void MeasureScreen::goToReferencePanel()
         delete chooser;
         return;
     }
-    copyName(refBrandDir, chooser->selectedBrand->dirName);
-    copyName(refBrandName, chooser->selectedBrand->name);
-    copyName(refModelFile, chooser->selectedModel->fileName);
-    copyName(refModelName, chooser->selectedModel->name);
+    ChosenReference& ref = current.reference;
+    ref.brandDir = copyName(chooser->selectedBrand->dirName);
+    ref.brandName = copyName(chooser->selectedBrand->name);
+    ref.modelFile = copyName(chooser->selectedModel->fileName);
+    ref.modelName = copyName(chooser->selectedModel->name);
     delete chooser;
-    refFeature = {};
-    getPanelFeature(refBrandDir, refModelFile, &refFeature);
-    showReferenceTitle(panelText(refModelName));
-    refChosen = true;
+    ref.feature = {};
+    getPanelFeature(ref.brandDir.constData(), ref.modelFile.constData(), &ref.feature);
+    showReferenceTitle(panelText(ref.modelName.constData()));
+    ref.chosen = true;
     checkPanelOk();
 }
 
+// The model's file stays, as the chooser leaves it.
 void MeasureScreen::dropReference()
 {
-    refChosen = false;
-    refModelName[0] = refBrandName[0] = refBrandDir[0] = '\0';
-    temperature = CellTemperatureMin;
+    ChosenReference& ref = current.reference;
+    ref.chosen = false;
+    ref.modelName.clear();
+    ref.brandName.clear();
+    ref.brandDir.clear();
+    current.environment.temperature = CellTemperatureMin;
 }
 
 void MeasureScreen::checkPanelOk()
 {
-    if (!temperatureValid && !irradianceValid)
+    EnvironmentReading& env = current.environment;
+    const ChosenReference& ref = current.reference;
+    if (!env.temperatureValid && !env.irradianceValid)
         return;
-    if (temperatureValid)
-        temperature = temperatureRead;
-    if (irradianceValid)
-        irradiance = irradianceRead;
-    if (!refChosen || !curveDone)
+    if (env.temperatureValid)
+        env.temperature = env.temperatureRead;
+    if (env.irradianceValid)
+        env.irradiance = env.irradianceRead;
+    if (!ref.chosen || !current.curveDone)
         return;
 
-    temperature = calcola_temperatura(config.tprobe, moduleCount(), temperature, irradiance, vocOpc, &refFeature);
-    if (!cellTemperatureInRange(temperature)) {
+    const SweepCurves& opc = current.opc;
+    env.temperature =
+        calcola_temperatura(config.tprobe, moduleCount(), env.temperature, env.irradiance, opc.voc, &ref.feature);
+    if (!cellTemperatureInRange(env.temperature)) {
         std::unique_ptr<QMessageBox> box(screenkit::newNoticeBox(this, QMessageBox::Information));
         box->setInformativeText(tr("Temperatura fuori limite."));
         box->exec();
         dropReference();
         return;
     }
-    if (!irrStable)
+    if (!env.irradianceStable)
         return;
 
-    StcResult stc = translateToStc(rampOpc, {iscOpc, vocOpc, imppOpc, vmppOpc, pmaxOpc}, irradiance, temperature,
-                                   refFeature);
-    rampStc = stc.curve;
-    plotStc = stc.plot;
-    iscStc = stc.values.isc;
-    vocStc = stc.values.voc;
-    imppStc = stc.values.impp;
-    vmppStc = stc.values.vmpp;
-    pmaxStc = stc.values.pmax;
-    showAxes(plotStc, CURVE_STC);
+    current.stc = translateToStc(opc.rounded, {opc.isc, opc.voc, opc.impp, opc.vmpp, opc.pmax}, env.irradiance,
+                                 env.temperature, ref.feature);
+    drawCurve(current.stc.plot, CURVE_STC, kind.type);
 
     getDegrado();
-    float d = ageingFraction(ageingApplied, ageingYears, ageingPercent);
-    Verdict verdict = judge(kind.type, moduleCount(), pmaxStc, refFeature, d);
-    deltaPmax = verdict.deltaPmax;
-    testResult = verdict.testResult;
-    for (auto [shown, redraw] : {std::pair{powerOpcShown, &MeasureScreen::displayPowerCurveOPC},
-                                 std::pair{powerStcShown, &MeasureScreen::displayPowerCurveSTC}}) {
-        if (shown) {
-            (this->*redraw)();
-            (this->*redraw)();
-        }
+    const Ageing& ageing = current.ageing;
+    float d = ageingFraction(ageing.applied, ageing.years, ageing.percent);
+    current.verdict = judge(kind.type, moduleCount(), current.stc.values.pmax, ref.feature, d);
+    // A power curve on show is drawn again from the new values.
+    if (powerOpcShown()) {
+        displayPowerCurveOPC();
+        displayPowerCurveOPC();
+    } else if (powerStcShown()) {
+        displayPowerCurveSTC();
+        displayPowerCurveSTC();
     }
-    plotter->testResult = testResult;
+    plotter->testResult = current.verdict.testResult;
     plotter->setViewPassTest(true);
     powerStcAction->setEnabled(true);
     powerStcAction->setVisible(true);
@@ -568,35 +466,27 @@ void MeasureScreen::checkPanelOk()
 void MeasureScreen::getDegrado()
 {
     DialogDegrado dialog(this, MEA_PANEL);
-    ageingApplied = dialog.exec() == QDialog::Accepted;
-    if (ageingApplied) {
-        ageingYears = dialog.years;
-        ageingPercent = dialog.percent;
+    Ageing& ageing = current.ageing;
+    ageing.applied = dialog.exec() == QDialog::Accepted;
+    if (ageing.applied) {
+        ageing.years = dialog.years;
+        ageing.percent = dialog.percent;
     }
 }
 
-// A toggle: a second press removes the curve; one power curve replaces the other.
-void MeasureScreen::showPowerCurve(const _ramp_iv& curve, float pmax, bool* own, bool* other)
+void MeasureScreen::displayPowerCurveOPC() { togglePowerCurve(CURVE_OPC, current.opc.plot, current.opc.pmax); }
+
+void MeasureScreen::displayPowerCurveSTC()
 {
-    if (*own) {
-        plotter->clearCurve(CURVE_POWER);
-        *own = *other = false;
-        return;
-    }
-    plotter->pmaxValue = pmax;
-    plotter->setCurveData(CURVE_POWER, powerCurvePoints(curve));
-    *own = true;
-    *other = false;
+    togglePowerCurve(CURVE_STC, current.stc.plot, current.stc.values.pmax);
 }
-
-void MeasureScreen::displayPowerCurveOPC() { showPowerCurve(plotOpc, pmaxOpc, &powerOpcShown, &powerStcShown); }
-
-void MeasureScreen::displayPowerCurveSTC() { showPowerCurve(plotStc, pmaxStc, &powerStcShown, &powerOpcShown); }
 
 void MeasureScreen::showElectricalData()
 {
-    DialogDatiElettrici dialog(this, irrStable && refChosen, kind.type, pmaxOpc, vmppOpc, imppOpc, vocOpc, iscOpc,
-                               pmaxStc, vmppStc, imppStc, vocStc, iscStc, deltaPmax);
+    const KeyValues& s = current.stc.values;
+    const SweepCurves& o = current.opc;
+    DialogDatiElettrici dialog(this, current.compared(), kind.type, o.pmax, o.vmpp, o.impp, o.voc, o.isc, s.pmax,
+                               s.vmpp, s.impp, s.voc, s.isc, current.verdict.deltaPmax);
     dialog.exec();
 }
 
@@ -620,8 +510,10 @@ void MeasureScreen::goToEnvMea()
 
 void MeasureScreen::displayEnvMeaAtMeasure()
 {
+    EnvironmentReading& env = current.environment;
+    const ChosenReference& ref = current.reference;
     _probeTemp probe = PROBE_AMBIENT;
-    float t = temperature;
+    float t = env.temperature;
     switch (config.tprobe) {
     case PROBE_AUTO:
     case PROBE_MODULE:
@@ -629,86 +521,50 @@ void MeasureScreen::displayEnvMeaAtMeasure()
         break;
     case PROBE_MANUAL:
         probe = PROBE_MANUAL;
-        temperature = config.utemp;
+        env.temperature = config.utemp;
         break;
     default:
-        if (refChosen)
-            t = calcola_temperatura_ambiente_da_modulo(temperature, irradiance, &refFeature);
+        if (ref.chosen)
+            t = calcola_temperatura_ambiente_da_modulo(env.temperature, env.irradiance, &ref.feature);
     }
-    DialogAmbiente dialog(this, false, probe, LINK_LOCAL, t, irradiance, 0.0f, 0.0f, refChosen);
+    DialogAmbiente dialog(this, false, probe, LINK_LOCAL, t, env.irradiance, 0.0f, 0.0f, ref.chosen);
     dialog.exec();
-}
-
-void MeasureScreen::fillResistance(_measure* record) const
-{
-    record->mrstest = 0;
-    record->mrs = record->mrsi1 = record->mrsi2 = 0.0f;
 }
 
 void MeasureScreen::saveAcquired()
 {
-    if (sweeping || !canSave)
+    if (sweeping || !saveAllowed)
         return;
-    DialogInfo info(this, DIALOG_PANEL, lastComment);
+    DialogInfo info(this, DIALOG_PANEL, savedComment);
     if (info.exec() != QDialog::Accepted)
         return;
-    lastComment = QString::fromLocal8Bit(info.commentText);
+    savedComment = QString::fromLocal8Bit(info.commentText);
 
-    const bool compared = irrStable && refChosen;
-    _measure record{};
-    record.mdata = info.dateText;
-    record.mtime = info.timeText;
-    record.mnpan = moduleCount();
-    record.misc = iscOpc;
-    record.mvoc = vocOpc;
-    record.mimpp = imppOpc;
-    record.mvmpp = vmppOpc;
-    record.mpmax = pmaxOpc;
-    if (compared) {
-        record.sisc = iscStc;
-        record.svoc = vocStc;
-        record.simpp = imppStc;
-        record.svmpp = vmppStc;
-        record.spmax = pmaxStc;
-        record.rname = refModelName;
-        record.rbname = refBrandName;
-        record.refFeature = refFeature;
-    }
-    record.mdpmax = deltaPmax;
-    record.mtemp = temperature;
-    record.mprobe = config.tprobe;
-    record.mirr = irradiance;
-    record.mcomp = compared ? 1 : 0;
-    record.mcom = info.commentText[0] ? info.commentText : nullptr;
-    record.mdegy = ageingYears;
-    record.mdegp = ageingPercent;
-    record.rrimb = 0;
-    record.mtest = testResult;
-    fillResistance(&record);
-    record.curve = rampMeasured;
+    const _measure record =
+        measureRecord(current, {info.dateText, info.timeText, info.commentText, moduleCount(), config.tprobe});
     const int result = saveMeasuresData(&record, kind.type, config.sn);
 
-    canSave = false;
+    saveAllowed = false;
     saveButton->setEnabled(false);
-    showSaveResult(result);
+    showSaveResult(this, result);
 }
 
 // Only a name already present has its own texts; any other failure is
 // reported as one.
-void MeasureScreen::showSaveResult(int result)
+void MeasureScreen::showSaveResult(QWidget* parent, int result)
 {
     if (result == -3)
-        screenkit::showNotice(this, QMessageBox::Information, tr("Misura"), tr("Nome della misura già presente."));
+        screenkit::showNotice(parent, QMessageBox::Information, tr("Misura"), tr("Nome della misura già presente."));
     else if (result < 0)
-        screenkit::showNotice(this, QMessageBox::Critical, tr("Errore nel salvataggio."));
+        screenkit::showNotice(parent, QMessageBox::Critical, tr("Errore nel salvataggio."));
     else
-        screenkit::showNotice(this, QMessageBox::Information, tr("Misura Salvata."));
+        screenkit::showNotice(parent, QMessageBox::Information, tr("Misura Salvata."));
 }
 
 void MeasureScreen::reject()
 {
     if (!sweeping)
-        ScreenDialog::reject();
+        PlotScreen::reject();
 }
 
 void MeasureScreen::keyPressEvent(QKeyEvent* event)
@@ -718,5 +574,5 @@ void MeasureScreen::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    ScreenDialog::keyPressEvent(event);
+    PlotScreen::keyPressEvent(event);
 }

@@ -1,22 +1,18 @@
 #pragma once
 #include "drivers/powerdevice.h"
-#include "pvcalc/pvtypes.h"
+#include "measurement/plotscreen.h"
 #include "platform/screen.h"
-#include "screenkit/screenkit.h"
+#include "pvcalc/measurement.h"
 #include "storage/config.h"
 
 #include <QString>
 #include <functional>
 
-class InfoBar;
-class Plotter;
 class QAction;
 class QKeyEvent;
-class QLabel;
 class QMenu;
 class QProgressDialog;
 class QPushButton;
-class QTimer;
 
 // What tells the module screen and the string screen apart.
 struct MeasureKind {
@@ -28,8 +24,6 @@ struct MeasureKind {
     platform::ProgressColour sweepColour;
     int readingRange;        // the reading progress dialog's first range
     double startMaxX;        // x axis of an empty plot; 0 keeps the plot's default
-    float (*vScale)(double);
-    float (*iScale)(double);
     // Any failed sweep clears the lock-out mark; otherwise only the one
     // that reported it.
     bool clearRestoredOnFailure;
@@ -41,18 +35,39 @@ struct MeasureKind {
 // conditions; a chosen reference model then judges it at standard
 // conditions. The screens give their differences as a MeasureKind and
 // build their own buttons' key table.
-class MeasureScreen : public ScreenDialog {
+class MeasureScreen : public PlotScreen {
     Q_OBJECT
-    friend class TestPanelIV;
 public:
     MeasureScreen(QWidget* parent, const MeasureKind& kind);
     ~MeasureScreen() override;
 
+    // The measurement of the last Start, as far as it went.
+    const Measurement& measurement() const { return current; }
+    // The curve shown may be saved.
+    bool canSave() const { return saveAllowed; }
+    // The comment of the last save, offered by the next one.
+    const QString& lastComment() const { return savedComment; }
+    // Modules in series.
+    virtual int moduleCount() const { return 1; }
+    // The box that tells the result of a save.
+    static void showSaveResult(QWidget* parent, int result);
+
+    QPushButton* startButton;
+    QPushButton* compareButton;
+    QPushButton* measuresButton;
+    QPushButton* saveButton;
+    QPushButton* exitButton;
+    QMenu* measuresMenu;
+    QMenu* environmentMenu;
+    QMenu* powerMenu;
+    QAction* envLiveAction;
+    QAction* envStoredAction;
+    QAction* powerOpcAction;
+    QAction* powerStcAction;
+
 public slots:
     void goToReferencePanel();
     void goToEnvMea();
-    void displayClock();
-    void displayPowerSupply();
     void displayPowerCurveOPC();
     void displayPowerCurveSTC();
     void displayEnvMeaAtMeasure();
@@ -71,13 +86,10 @@ protected:
 
     // Asked before the readings of a Start; false ends it silently.
     virtual bool beforeReadings() { return true; }
-    virtual int moduleCount() const { return 1; }
     // The plot title after a reference choice.
     virtual void showReferenceTitle(const QString& modelName);
     // The series-resistance submenu, or none.
     virtual QMenu* resistanceMenu() const { return nullptr; }
-    // The series-resistance fields of a record to save.
-    virtual void fillResistance(_measure* record) const;
 
     int getProbeVar(bool verbose);
     int getControlIrr(float g1, float g2);
@@ -87,65 +99,11 @@ protected:
     const MeasureKind kind;
     _configParam config;
     QString screenTitle;
-    QString lastComment;
-    int testResult = 0;
-    _raw_ramp_iv rawRamp{};
-    _ramp_iv rampOpc{};
-    _ramp_iv rampMeasured{};
-    _ramp_iv rampStc{};
-    _ramp_iv plotOpc{};
-    _ramp_iv plotStc{};
-    _info_last infoLast{};
-    _panelFeature refFeature{};
-    bool ageingApplied = false;
-    float ageingYears = 0.0f;
-    float ageingPercent = 0.0f;
-    float temperature;
-    float temperatureRead;
-    float irradiance;
-    float irradianceRead;
-    float iscOpc, vocOpc, imppOpc, vmppOpc, pmaxOpc;
-    float iscStc, vocStc, imppStc, vmppStc, pmaxStc;
-    float deltaPmax;
-    char refModelFile[256] = {};
-    char refBrandDir[256] = {};
-    char refModelName[256] = {};
-    char refBrandName[256] = {};
-    bool canSave = false;
-    bool boardRestored = false;
-    bool irrStable = false;
-    bool temperatureValid = false;
-    bool irradianceValid = false;
-    bool refChosen = false;
-    bool curveDone = false;
-    bool powerOpcShown = false;
-    bool powerStcShown = false;
+    Measurement current;
     // A sweep is running: the bar's actions and the keys are ignored.
     bool sweeping = false;
-    // Lock-outs made in the process when the power was last checked.
-    int lockOutsSeen;
 
-    PowerDevice* powerDevice;
-    Plotter* plotter;
-    InfoBar* infoBar;
-    QPushButton* startButton;
-    QPushButton* compareButton;
-    QPushButton* measuresButton;
-    QPushButton* saveButton;
-    QPushButton* exitButton;
-    QMenu* measuresMenu;
-    QMenu* environmentMenu;
-    QMenu* powerMenu;
-    QAction* envLiveAction;
-    QAction* envStoredAction;
-    QAction* powerOpcAction;
-    QAction* powerStcAction;
     QAction* unitAction = nullptr;
-    QWidget* buttonBar;
-    QLabel* batteryLabel;
-    QLabel* clockLabel;
-    QTimer* clockTimer;
-    QTimer* powerTimer;
 
     void newAction(QAction** action, QMenu* menu, const QString& text, const std::function<void()>& slot);
 
@@ -154,12 +112,14 @@ private:
     void readRemoteUnit(QProgressDialog* progress);
     using Reading = std::function<float(char* valid)>;
     void readOnce(const Reading& moduleProbe, const Reading& ambientProbe, const Reading& pyranometer);
+    void clearReadings();
     int sweep(QProgressDialog* progress, float* g2);
     void showCurve(QProgressDialog* progress);
     void sweepFailed(int status);
     void buildMeasuresMenu(bool afterSweep);
-    void showAxes(const _ramp_iv& curve, int id);
     void dropReference();
-    void showPowerCurve(const _ramp_iv& curve, float pmax, bool* own, bool* other);
-    void showSaveResult(int result);
+
+    PowerDevice* powerDevice;
+    QString savedComment;
+    bool saveAllowed = false;
 };

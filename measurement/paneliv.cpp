@@ -1,7 +1,6 @@
 #include "measurement/paneliv.h"
 
 #include "measurement/dialogrs.h"
-#include "pvcalc/pvcompute.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -9,7 +8,7 @@
 MeasureKind PanelIV::moduleKind()
 {
     return {MEA_PANEL, QStringLiteral("PanelIV"), tr("Panel IV"), tr("Misura Modulo..."), 512,
-            platform::ProgressColour::Blue, 10, 0.0, panelVScale, panelIScale, true};
+            platform::ProgressColour::Blue, 10, 0.0, true};
 }
 
 PanelIV::PanelIV(QWidget* parent) : MeasureScreen(parent, moduleKind())
@@ -42,23 +41,13 @@ void PanelIV::goToRsMea()
     dialog.exec();
     if (!dialog.rsMeasured)
         return;
-    rs = dialog.rs;
-    rsIrradiance1 = dialog.irradiance1;
-    rsIrradiance2 = dialog.irradiance2;
-    rsDone = true;
+    current.resistance = {dialog.rs, dialog.irradiance1, dialog.irradiance2, true};
     rsViewAction->setEnabled(true);
 }
 
 void PanelIV::goToRsMisurato()
 {
-    DialogViewRs dialog(this, rs, rsIrradiance1, rsIrradiance2);
+    const SeriesResistance& r = current.resistance;
+    DialogViewRs dialog(this, r.rs, r.irradiance1, r.irradiance2);
     dialog.exec();
-}
-
-void PanelIV::fillResistance(_measure* record) const
-{
-    record->mrstest = rsDone ? 1 : 0;
-    record->mrs = rs;
-    record->mrsi1 = rsIrradiance1;
-    record->mrsi2 = rsIrradiance2;
 }

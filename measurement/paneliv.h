@@ -8,6 +8,11 @@ class PanelIV : public MeasureScreen {
 public:
     explicit PanelIV(QWidget* parent);
 
+    QMenu* rsMenu;
+    QAction* rsCalcAction;
+    QAction* rsViewAction;
+    QAction* moduleAction;
+
 public slots:
     void measurePanel();
     void goToSavePanelAcquired();
@@ -17,19 +22,7 @@ public slots:
 
 protected:
     QMenu* resistanceMenu() const override { return rsMenu; }
-    void fillResistance(_measure* record) const override;
 
 private:
-    friend class TestPanelIV;  // the screen tests read the state
-
     static MeasureKind moduleKind();
-
-    float rs = 0.0f;
-    float rsIrradiance1 = 0.0f;
-    float rsIrradiance2 = 0.0f;
-    bool rsDone = false;
-    QMenu* rsMenu;
-    QAction* rsCalcAction;
-    QAction* rsViewAction;
-    QAction* moduleAction;
 };

@@ -1,7 +1,6 @@
 #include "measurement/stringiv.h"
 
 #include "measurement/plotter.h"
-#include "pvcalc/pvcompute.h"
 #include "screenkit/smalldialogs.h"
 
 #include <QPushButton>
@@ -15,7 +14,7 @@ constexpr double StringMaxVolts = 1000.0;
 MeasureKind StringIV::stringKind()
 {
     return {MEA_STRING, QStringLiteral("StringIV"), tr("String IV"), tr("Misura Stringa..."), 100,
-            platform::ProgressColour::Green, 8, StringMaxVolts, stringVScale, stringIScale, false};
+            platform::ProgressColour::Green, 8, StringMaxVolts, false};
 }
 
 StringIV::StringIV(QWidget* parent) : MeasureScreen(parent, stringKind())

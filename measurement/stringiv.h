@@ -9,6 +9,10 @@ class StringIV : public MeasureScreen {
 public:
     explicit StringIV(QWidget* parent);
 
+    int moduleCount() const override { return numberOfPanel; }
+    // The model's name in the plot title.
+    const QString& titleModel() const { return titleModelName; }
+
 public slots:
     void stringMeasure();
     void goToSaveStringAcquired();
@@ -16,12 +20,9 @@ public slots:
 
 protected:
     bool beforeReadings() override { return getNumberOfPanel(); }
-    int moduleCount() const override { return numberOfPanel; }
     void showReferenceTitle(const QString& modelName) override;
 
 private:
-    friend class TestStringIV;  // the screen tests read the state
-
     static MeasureKind stringKind();
     bool getNumberOfPanel();
     void titleReferencePanel();

@@ -41,9 +41,9 @@ void pinMaximumPower(float impp, float* vmpp, float* pmax)
     *vmpp = rndf(*pmax / impp, 2);
 }
 
-void plotCurve(const _ramp_iv& rounded, float isc, float voc, _ramp_iv* plot)
+void plotCurve(const _ramp_iv& curve, float isc, float voc, _ramp_iv* plot, int mode)
 {
-    smoothing(&rounded, plot, MEA_PANEL, 0);
+    smoothing(&curve, plot, MEA_PANEL, mode);
     rescaleCurve(plot, isc, voc);
 }
 

@@ -35,9 +35,9 @@ SweepCurves processSweep(const _raw_ramp_iv& raw, const _info_last& info, const 
 float truncatedVoc(float voc, float isc);
 // Pmax from the maximum-power point, then Vmpp back from Pmax, both truncated.
 void pinMaximumPower(float impp, float* vmpp, float* pmax);
-// The rounded curve smoothed for the plot and stretched so that it ends
-// exactly at isc and voc.
-void plotCurve(const _ramp_iv& rounded, float isc, float voc, _ramp_iv* plot);
+// A curve smoothed for the plot (by the smoothing mode; a sweep's rounded
+// curve by mode 0) and stretched so that it ends exactly at isc and voc.
+void plotCurve(const _ramp_iv& curve, float isc, float voc, _ramp_iv* plot, int mode = 0);
 // Multiplies currents by isc over the first positive current from the
 // short-circuit end and voltages by voc over the first positive voltage from
 // the open-circuit end; a kind without a positive value stays as it is.

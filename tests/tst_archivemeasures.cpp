@@ -320,11 +320,11 @@ private slots:
         QCOMPARE(viewer->plotter->pmaxValue, 249.83f);
         testkit::saveScreenshot(viewer.screen.get(), "viewmeasures-translated-power");
         viewer->displayPowerOPC();
-        QVERIFY(viewer->powerOpcShown && !viewer->powerStcShown);
+        QVERIFY(viewer->powerOpcShown() && !viewer->powerStcShown());
         QCOMPARE(viewer->plotter->pmaxValue, 186.78f);
         viewer->displayPowerOPC();
         QVERIFY(viewer->plotter->curve(CURVE_POWER).isEmpty());
-        QVERIFY(!viewer->powerOpcShown);
+        QVERIFY(!viewer->powerOpcShown());
     }
 
     void titlesAndButtons_data()
@@ -412,7 +412,7 @@ private slots:
         auto watch = whenModal<DialogDatiElettrici>([](DialogDatiElettrici* d) { d->reject(); });
         QTest::keyClick(viewer.screen.get(), Qt::Key_Return);
         QVERIFY(*watch);
-        QVERIFY(viewer->powerOpcShown);
+        QVERIFY(viewer->powerOpcShown());
         QCOMPARE(viewer->plotter->curve(CURVE_POWER).size(), RAMP_POINTS);
     }
 

@@ -269,7 +269,7 @@ private slots:
             testkit::saveScreenshot(dialog.get(), "ambiente-remoto");
         touch(dialog->cancelButton);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(dialog->remoteUnit->fd, -1);
+        QCOMPARE(dialog->unit()->fd, -1);
     }
 
     void remoteAbsent_data()
@@ -298,7 +298,7 @@ private slots:
         }
         runFor(60);  // 6 s of the dialog's time
         QCOMPARE(boxes->boxes.size(), 1);
-        QVERIFY(!dialog->readTimer->isActive());
+        QVERIFY(!dialog->reading());
         QCOMPARE(shown(dialog->temperatureLabel), QString("----"));
         QCOMPARE(shown(dialog->irradianceLabel), QString("----"));
         QVERIFY(sameImage(dialog->linkIconLabel->pixmap(),
@@ -326,7 +326,7 @@ private slots:
         QVERIFY2(attempts < 4, qPrintable(QString::number(attempts)));
         QVERIFY(boxes->boxes.isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QVERIFY(!dialog->readTimer->isActive());
+        QVERIFY(!dialog->reading());
     }
 
     // The Bluetooth link lost while reading: one box, then nothing more is read.
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(boxes->boxes.first().title, QString("Unità Remota"));
         QCOMPARE(boxes->boxes.first().text, QString("Non connessa o assente."));
         QCOMPARE(boxes->boxes.first().icon, QMessageBox::Critical);
-        QVERIFY(!dialog->readTimer->isActive());
+        QVERIFY(!dialog->reading());
         QCOMPARE(shown(dialog->temperatureLabel), QString("----"));
         QCOMPARE(shown(dialog->irradianceLabel), QString("----"));
         QVERIFY(sameImage(dialog->linkIconLabel->pixmap(), ":/icon/usbrs1.png"));

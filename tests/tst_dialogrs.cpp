@@ -99,7 +99,8 @@ class TestDialogRs : public QObject {
     // The dialog has read g (remote: exactly; local: to a count).
     static bool hasRead(DialogRs* dialog, float g)
     {
-        return dialog->irradianceValid && std::fabs(dialog->irradiance - g) < (g == std::round(g) ? 0.1f : 0.0001f);
+        return dialog->liveIrradianceValid() &&
+               std::fabs(dialog->liveIrradiance() - g) < (g == std::round(g) ? 0.1f : 0.0001f);
     }
     void setIrradiance(DialogRs* dialog, float g)
     {
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(dialog->irradianceLabel->text(), QString("----"));
         QCOMPARE(dialog->statusLabel->text(), QString(" "));
         COMPARE_FLOAT(dialog->rs, 0.1f);
-        QVERIFY(!dialog->rsMeasured && dialog->fase == FASE_1);
+        QVERIFY(!dialog->rsMeasured && dialog->phase() == FASE_1);
         for (const char* fixed : {"Rs", "ohm", "Irr.", "W/m²"})
             QVERIFY(labelTexts(dialog.get()).contains(fixed));
         // The first reading 600 ms and 1000 ms later enables the phase button.
@@ -181,11 +182,11 @@ private slots:
         EveryBox boxes;
         phaseAt(dialog.get(), g1);
         QCOMPARE(sweepsServed(), accepted ? 1 : 0);
-        QCOMPARE(dialog->fase, accepted ? FASE_2 : FASE_1);
+        QCOMPARE(dialog->phase(), accepted ? FASE_2 : FASE_1);
         QCOMPARE(dialog->faseButton->text(), accepted ? QString("Misura Fase 2") : QString("Misura Fase 1"));
         if (accepted) {
             QVERIFY(boxes.boxes.isEmpty());
-            QVERIFY(dialog->resistance1 > 0.1f);
+            QVERIFY(dialog->phaseResistance(FASE_1) > 0.1f);
         } else {
             QVERIFY(refusedWith(boxes, "Irradiazione troppo bassa."));
         }
@@ -212,19 +213,19 @@ private slots:
         startInstrument(LINK_SERIAL);
         auto dialog = openDialog();
         phaseAt(dialog.get(), g1);
-        QCOMPARE(dialog->fase, FASE_2);
+        QCOMPARE(dialog->phase(), FASE_2);
         EveryBox boxes;
         phaseAt(dialog.get(), g2);
         if (refusal.isEmpty()) {
             QVERIFY(boxes.boxes.isEmpty());
             QCOMPARE(sweepsServed(), 2);
-            QVERIFY(dialog->rsMeasured && dialog->fase == FASE_1);
+            QVERIFY(dialog->rsMeasured && dialog->phase() == FASE_1);
             QCOMPARE(dialog->irradiance1, g1);
             QCOMPARE(dialog->irradiance2, g2);
         } else {
             QVERIFY(refusedWith(boxes, refusal));
             QCOMPARE(sweepsServed(), 1);
-            QVERIFY(!dialog->rsMeasured && dialog->fase == FASE_2);
+            QVERIFY(!dialog->rsMeasured && dialog->phase() == FASE_2);
             QCOMPARE(dialog->faseButton->text(), QString("Misura Fase 2"));
         }
     }
@@ -249,7 +250,7 @@ private slots:
         auto dialog = openDialog(&panel);
         EveryBox boxes;
         phaseAt(dialog.get(), 1000.0f);
-        QCOMPARE(dialog->fase, FASE_2);
+        QCOMPARE(dialog->phase(), FASE_2);
         board->setModule(second);
         board->setConditions({600.0, 25.0, 1});
         phaseAt(dialog.get(), 600.0f);
@@ -258,16 +259,18 @@ private slots:
 
         const double r1 = modelResistance(first, 1000.0);
         const double r2 = modelResistance(second, 600.0);
+        const float r1Measured = dialog->phaseResistance(FASE_1);
+        const float r2Measured = dialog->phaseResistance(FASE_2);
         QVERIFY(dialog->rsMeasured);
-        COMPARE_FLOAT(dialog->rs, std::min(dialog->resistance1, dialog->resistance2));
-        QCOMPARE(dialog->resistance1 < dialog->resistance2, r1 < r2);
+        COMPARE_FLOAT(dialog->rs, std::min(r1Measured, r2Measured));
+        QCOMPARE(r1Measured < r2Measured, r1 < r2);
         QCOMPARE(dialog->rsLabel->text(), QString::number(dialog->rs, 'f', 2));
         QVERIFY(std::fabs(dialog->irradiance1 - 1000.0f) < 0.1f);
         QVERIFY(std::fabs(dialog->irradiance2 - 600.0f) < 0.1f);
-        const double e1 = (dialog->resistance1 - r1) / r1;
-        const double e2 = (dialog->resistance2 - r2) / r2;
-        qInfo("R1 %.4f (model %.4f, %+.2f %%), R2 %.4f (model %.4f, %+.2f %%), rs %.4f", dialog->resistance1, r1,
-              100 * e1, dialog->resistance2, r2, 100 * e2, dialog->rs);
+        const double e1 = (r1Measured - r1) / r1;
+        const double e2 = (r2Measured - r2) / r2;
+        qInfo("R1 %.4f (model %.4f, %+.2f %%), R2 %.4f (model %.4f, %+.2f %%), rs %.4f", r1Measured, r1, 100 * e1,
+              r2Measured, r2, 100 * e2, dialog->rs);
         QVERIFY(std::fabs(e1) < 0.03 && std::fabs(e2) < 0.03);
         QCOMPARE(dialog->faseButton->text(), QString("Misura Fase 1"));
         if (secondCurrent == first.iscStc)
@@ -315,7 +318,7 @@ private slots:
         auto dialog = openDialog();
         if (phase == 2)
             phaseAt(dialog.get(), 900.0f);
-        const float resistance1 = dialog->resistance1;
+        const float resistance1 = dialog->phaseResistance(FASE_1);
         QCOMPARE(resistance1 > 0.0f, phase == 2);
 
         sim::PvModule dead;
@@ -335,7 +338,7 @@ private slots:
         }
         EveryBox boxes;
         testkit::ProgressWatch progress;
-        const _eFaseMisura before = dialog->fase;
+        const _eFaseMisura before = dialog->phase();
         phaseAt(dialog.get(), 600.0f);
         QCOMPARE(boxes.boxes.size(), 1);
         // The step's progress dialog, up from its start, stands beneath the
@@ -348,13 +351,13 @@ private slots:
         QCOMPARE(int(boxes.boxes.first().icon), icon);
         QCOMPARE(boxes.boxes.first().title, QString("Power Device"));
         QCOMPARE(boxes.boxes.first().text, text);
-        QCOMPARE(dialog->fase, before);
+        QCOMPARE(dialog->phase(), before);
         QCOMPARE(dialog->faseButton->text(), phase == 1 ? QString("Misura Fase 1") : QString("Misura Fase 2"));
         QVERIFY(!dialog->rsMeasured);
         COMPARE_FLOAT(dialog->rs, 0.1f);
         QCOMPARE(dialog->rsLabel->text(), QString("----"));
-        COMPARE_FLOAT(dialog->resistance1, resistance1);
-        COMPARE_FLOAT(dialog->resistance2, 0.0f);
+        COMPARE_FLOAT(dialog->phaseResistance(FASE_1), resistance1);
+        COMPARE_FLOAT(dialog->phaseResistance(FASE_2), 0.0f);
         QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()));
 
         // Mended, the same phase runs again.
@@ -364,7 +367,7 @@ private slots:
         if (phase == 1) {
             phaseAt(dialog.get(), 900.0f);
             QCOMPARE(boxes.texts(), QStringList{text});
-            QCOMPARE(dialog->fase, FASE_2);
+            QCOMPARE(dialog->phase(), FASE_2);
         }
         phaseAt(dialog.get(), 600.0f);
         QCOMPARE(boxes.texts(), QStringList{text});
@@ -381,12 +384,12 @@ private slots:
         const QString irradianceShown = dialog->irradianceLabel->text();
         touch(dialog->resetButton);
         QVERIFY(!dialog->rsMeasured);
-        QCOMPARE(dialog->fase, FASE_1);
+        QCOMPARE(dialog->phase(), FASE_1);
         COMPARE_FLOAT(dialog->rs, 0.0f);
         COMPARE_FLOAT(dialog->irradiance1, 0.0f);
         COMPARE_FLOAT(dialog->irradiance2, 0.0f);
-        COMPARE_FLOAT(dialog->resistance1, 0.0f);
-        COMPARE_FLOAT(dialog->resistance2, 0.0f);
+        COMPARE_FLOAT(dialog->phaseResistance(FASE_1), 0.0f);
+        COMPARE_FLOAT(dialog->phaseResistance(FASE_2), 0.0f);
         QCOMPARE(dialog->rsLabel->text(), QString("----"));
         QCOMPARE(dialog->faseButton->text(), QString("Misura Fase 1"));
         QVERIFY(!dialog->faseButton->isEnabled());
@@ -406,7 +409,7 @@ private slots:
         const float g1 = dialog->irradiance1;
         const float g2 = dialog->irradiance2;
         phaseAt(dialog.get(), 800.0f);
-        QCOMPARE(dialog->fase, FASE_2);
+        QCOMPARE(dialog->phase(), FASE_2);
         QVERIFY(dialog->rsMeasured);
         COMPARE_FLOAT(dialog->rs, rs);
         COMPARE_FLOAT(dialog->irradiance1, g1);
@@ -440,8 +443,8 @@ private slots:
         QVERIFY(returnSent && escapeSent);
         QCOMPARE(sweepsServed(), 1);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->fase, FASE_2);
-        QVERIFY(dialog->resistance1 > 0.1f);
+        QCOMPARE(dialog->phase(), FASE_2);
+        QVERIFY(dialog->phaseResistance(FASE_1) > 0.1f);
 
         bool boxSeen = false;
         auto onBox = whenModal<QMessageBox>([&](QMessageBox* box) {
@@ -454,8 +457,8 @@ private slots:
         phaseAt(dialog.get(), 880.0f);  // less than 50 below phase 1
         QVERIFY(boxSeen && escapeSent);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->fase, FASE_2);
-        QVERIFY(dialog->resistance1 > 0.1f);
+        QCOMPARE(dialog->phase(), FASE_2);
+        QVERIFY(dialog->phaseResistance(FASE_1) > 0.1f);
 
         // Afterwards Escape closes the dialog.
         QApplication::setActiveWindow(dialog.get());
@@ -502,7 +505,7 @@ private slots:
         dialog->faseButton->setFocus();
         QVERIFY(pressKey(Qt::Key_Return, dialog.get()));
         QCOMPARE(sweepsServed(), 1);
-        QCOMPARE(dialog->fase, FASE_2);
+        QCOMPARE(dialog->phase(), FASE_2);
     }
 
     void invalidIrradiance_data()
@@ -521,7 +524,7 @@ private slots:
         remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Text, reply.toStdString());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->faseButton->isEnabled(), testkit::WaitMs);
         QCOMPARE(dialog->irradianceLabel->text(), QString("----"));
-        QVERIFY(std::isnan(dialog->irradiance));
+        QVERIFY(std::isnan(dialog->liveIrradiance()));
         // Invalid readings past the bound lose the unit: one box, and the
         // readings stay invalid.
         QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2 * testkit::WaitMs);

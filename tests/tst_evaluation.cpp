@@ -1,13 +1,17 @@
 // The judgement of a measurement without a device: cell temperature and its
 // limits, the STC key values in their rounding order, the expected power
-// with ageing, pass/fail of modules and strings, and the power curve.
+// with ageing, pass/fail of modules and strings, the power curve, and the
+// record saved for a measurement.
 #include "pvcalc/evaluation.h"
+#include "pvcalc/measurement.h"
 #include "pvcalc/pvcompute.h"
 #include "tests/kit/exactfloat.h"
 
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -37,6 +41,32 @@ EvaluationInput input(float temperature, bool stable, const _ramp_iv* curve)
     in.opc = Measured;
     in.rounded = curve;
     return in;
+}
+
+// A measured, judged module: the unrounded curve is the one to save.
+Measurement judgedMeasurement()
+{
+    Measurement m;
+    const _ramp_iv rounded = roundedCurve();
+    for (int k = 0; k < RAMP_POINTS; ++k) {
+        m.opc.measured.i[k] = rounded.i[k] + 0.001f;
+        m.opc.measured.v[k] = rounded.v[k] + 0.002f;
+    }
+    m.opc.rounded = rounded;
+    m.opc.isc = Measured.isc;
+    m.opc.voc = Measured.voc;
+    m.opc.impp = Measured.impp;
+    m.opc.vmpp = Measured.vmpp;
+    m.opc.pmax = Measured.pmax;
+    m.curveDone = true;
+    m.stc.values = {8.76f, 38.19f, 8.17f, 32.19f, 263.0f};
+    m.verdict = {250.0f, 5.2f, 1};
+    m.reference = {"sim", "Sim Solar", "m1", "SIM 60", Reference, true};
+    m.environment.temperature = 43.27f;
+    m.environment.irradiance = 850.4f;
+    m.environment.irradianceStable = true;
+    m.ageing = {true, 10.0f, 0.5f};
+    return m;
 }
 
 }  // namespace
@@ -208,6 +238,85 @@ private slots:
         QCOMPARE(drawn.size(), points);
         for (const QPointF& p : drawn)
             QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+    }
+    // The saved record: the STC values and the reference only when the
+    // curve was compared, the resistance only when it was measured.
+    void savedRecord_data()
+    {
+        QTest::addColumn<bool>("stable");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("withRs");
+        QTest::newRow("compared, with Rs") << true << true << true;
+        QTest::newRow("compared, without Rs") << true << true << false;
+        QTest::newRow("unstable irradiance, with Rs") << false << true << true;
+        QTest::newRow("no reference, without Rs") << true << false << false;
+    }
+    void savedRecord()
+    {
+        QFETCH(bool, stable);
+        QFETCH(bool, chosen);
+        QFETCH(bool, withRs);
+        Measurement m = judgedMeasurement();
+        m.environment.irradianceStable = stable;
+        m.reference.chosen = chosen;
+        if (withRs)
+            m.resistance = {0.42f, 905.0f, 903.0f, true};
+        const bool compared = stable && chosen;
+        QCOMPARE(m.compared(), compared);
+
+        const _measure r = measureRecord(m, {"19/12/2026", "10:15", "roof east", 3, PROBE_MODULE});
+        QCOMPARE(QByteArray(r.mdata), QByteArray("19/12/2026"));
+        QCOMPARE(QByteArray(r.mtime), QByteArray("10:15"));
+        QCOMPARE(QByteArray(r.mcom), QByteArray("roof east"));
+        QCOMPARE(r.mnpan, 3);
+        QCOMPARE(r.mprobe, int(PROBE_MODULE));
+        QCOMPARE(r.mcomp, compared ? 1 : 0);
+        QCOMPARE(r.mtest, 1);
+        QCOMPARE(r.rrimb, 0);
+        const std::pair<float, float> kept[] = {
+            {r.misc, Measured.isc},   {r.mvoc, Measured.voc}, {r.mimpp, Measured.impp}, {r.mvmpp, Measured.vmpp},
+            {r.mpmax, Measured.pmax}, {r.mdpmax, 5.2f},       {r.mtemp, 43.27f},        {r.mirr, 850.4f},
+            {r.mdegy, 10.0f},         {r.mdegp, 0.5f},
+        };
+        for (const auto& [saved, value] : kept)
+            COMPARE_FLOAT(saved, value);
+
+        const KeyValues stc = compared ? m.stc.values : KeyValues{};
+        COMPARE_FLOAT(r.sisc, stc.isc);
+        COMPARE_FLOAT(r.svoc, stc.voc);
+        COMPARE_FLOAT(r.simpp, stc.impp);
+        COMPARE_FLOAT(r.svmpp, stc.vmpp);
+        COMPARE_FLOAT(r.spmax, stc.pmax);
+        QCOMPARE(QByteArray(r.rname), compared ? QByteArray("SIM 60") : QByteArray());
+        QCOMPARE(QByteArray(r.rbname), compared ? QByteArray("Sim Solar") : QByteArray());
+        QCOMPARE(r.rname == nullptr, !compared);
+        COMPARE_FLOAT(r.refFeature.pmax, compared ? Reference.pmax : 0.0f);
+        COMPARE_FLOAT(r.refFeature.kpmax, compared ? Reference.kpmax : 0.0f);
+
+        QCOMPARE(r.mrstest, withRs ? 1 : 0);
+        COMPARE_FLOAT(r.mrs, withRs ? 0.42f : 0.0f);
+        COMPARE_FLOAT(r.mrsi1, withRs ? 905.0f : 0.0f);
+        COMPARE_FLOAT(r.mrsi2, withRs ? 903.0f : 0.0f);
+
+        // The unrounded curve, not the rounded one.
+        QVERIFY(std::memcmp(&r.curve, &m.opc.measured, sizeof r.curve) == 0);
+        QVERIFY(std::memcmp(&r.curve, &m.opc.rounded, sizeof r.curve) != 0);
+    }
+
+    // Before any sweep: no key values, no verdict; an empty comment is none.
+    void recordOfNoMeasurement()
+    {
+        const _measure r = measureRecord(Measurement(), {"19/12/2026", "10:15", "", 1, PROBE_AUTO});
+        QCOMPARE(r.mcom, nullptr);
+        QCOMPARE(r.mcomp, 0);
+        QCOMPARE(r.mtest, 0);
+        QCOMPARE(r.mrstest, 0);
+        QVERIFY(std::isnan(r.misc) && std::isnan(r.mvoc));
+        COMPARE_FLOAT(r.mimpp, 0.0f);
+        COMPARE_FLOAT(r.mpmax, 0.0f);
+        QVERIFY(std::isnan(r.mdpmax) && std::isnan(r.mtemp) && std::isnan(r.mirr));
+        COMPARE_FLOAT(r.sisc, 0.0f);
+        QCOMPARE(r.rname, nullptr);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "drivers/remoteunit.h"
 #include "measurement/dialogcollegamenti.h"
 #include "measurement/dialogdegrado.h"
+#include "measurement/dialogrs.h"
 #include "measurement/dialoginfo.h"
 #include "measurement/paneliv.h"
 #include "measurement/referencepanel.h"
@@ -87,7 +88,7 @@ class TestPanelIV : public QObject {
         QApplication::setActiveWindow(panel.get());
         return panel;
     }
-    static float measuredTemperature(const PanelIV& panel) { return panel.temperature; }
+    static float measuredTemperature(const PanelIV& panel) { return panel.measurement().environment.temperature; }
     int sweepsServed() const { return modelkit::sweepsServed(board->received()); }
     void compareBox(const BoxSeen& box, QMessageBox::Icon icon, const QString& title, const QString& text)
     {
@@ -103,7 +104,8 @@ class TestPanelIV : public QObject {
     void verifyReset(PanelIV& panel)
     {
         QVERIFY(!panel.saveButton->isEnabled());
-        QVERIFY(!panel.canSave && !panel.curveDone && !panel.irrStable);
+        const Measurement& m = panel.measurement();
+        QVERIFY(!panel.canSave() && !m.curveDone && !m.environment.irradianceStable);
         QVERIFY(!panel.envStoredAction->isEnabled());
         QVERIFY(panel.plotter->curve(CURVE_OPC).isEmpty());
         QCOMPARE(screentest::menuTexts(panel.measuresMenu), QStringList({"Rs", "-", "Ambiente"}));
@@ -192,6 +194,7 @@ private slots:
     {
         startInstrument([](_configParam& c) { c.tclock = CLOCK_DATE_TIME; });
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         QCOMPARE(panel->objectName(), QString("PanelIV"));
         QVERIFY(panel->isMaximized());
         QCOMPARE(screentest::buttonTexts(panel->buttonBar).mid(0, 5),
@@ -212,9 +215,9 @@ private slots:
         sim::setGpioLevel(sim::MainsNode, 1);
         QCOMPARE(panel->clockLabel->font().pointSize(), 28);
         QVERIFY(panel->clockLabel->text().contains('\n'));
-        QVERIFY(std::isnan(panel->temperature) && std::isnan(panel->irradianceRead));
-        COMPARE_FLOAT(panel->pmaxOpc, 0.0f);
-        QVERIFY(std::isnan(panel->iscOpc));
+        QVERIFY(std::isnan(m.environment.temperature) && std::isnan(m.environment.irradianceRead));
+        COMPARE_FLOAT(m.opc.pmax, 0.0f);
+        QVERIFY(std::isnan(m.opc.isc));
     }
 
     void goodSweep_data()
@@ -233,6 +236,7 @@ private slots:
         converter->setIrradiance(irradiance);
         sim::PvCurve model(sim::PvModule(), {irradiance, cellTemp, 1});
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         Boxes boxes = answerBoxes(1);
         screentest::touch(panel->startButton);
         QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
@@ -240,39 +244,39 @@ private slots:
 
         // The key values by the rounding rules, near the model's.
         const _configParam& c = config;
-        float isc = correzCorrente(panel->infoLast.icc, c.adci1, c.adci1offset);
-        float voc = correzTensione(panel->infoLast.voc, c.adcv1, c.adcv1offset);
-        COMPARE_FLOAT(panel->iscOpc, rndCurrent(isc));
-        COMPARE_FLOAT(panel->vocOpc, rndf(rndf(voc * isc, 2) / isc, 2));
-        QVERIFY(std::fabs(panel->iscOpc - model.isc()) < 0.02);
-        QVERIFY(std::fabs(panel->vocOpc - model.voc()) < 0.3);
-        QVERIFY(std::fabs(panel->pmaxOpc - model.pmax()) < 0.02 * model.pmax());
-        COMPARE_FLOAT(panel->vmppOpc, rndf(panel->pmaxOpc / panel->imppOpc, 2));
+        float isc = correzCorrente(m.info.icc, c.adci1, c.adci1offset);
+        float voc = correzTensione(m.info.voc, c.adcv1, c.adcv1offset);
+        COMPARE_FLOAT(m.opc.isc, rndCurrent(isc));
+        COMPARE_FLOAT(m.opc.voc, rndf(rndf(voc * isc, 2) / isc, 2));
+        QVERIFY(std::fabs(m.opc.isc - model.isc()) < 0.02);
+        QVERIFY(std::fabs(m.opc.voc - model.voc()) < 0.3);
+        QVERIFY(std::fabs(m.opc.pmax - model.pmax()) < 0.02 * model.pmax());
+        COMPARE_FLOAT(m.opc.vmpp, rndf(m.opc.pmax / m.opc.impp, 2));
 
         // Kept for saving: the calibrated curve, unrounded.
         for (int k = 0; k < RAMP_POINTS; ++k) {
-            COMPARE_FLOAT(panel->rampMeasured.i[k], correzCorrente(panel->rawRamp.i[k], c.adci1, c.adci1offset));
-            COMPARE_FLOAT(panel->rampMeasured.v[k], correzTensione(panel->rawRamp.v[k], c.adcv1, c.adcv1offset));
-            COMPARE_FLOAT(panel->rampOpc.v[k], rndVoltage(panel->rampMeasured.v[k]));
+            COMPARE_FLOAT(m.opc.measured.i[k], correzCorrente(m.raw.i[k], c.adci1, c.adci1offset));
+            COMPARE_FLOAT(m.opc.measured.v[k], correzTensione(m.raw.v[k], c.adcv1, c.adcv1offset));
+            COMPARE_FLOAT(m.opc.rounded.v[k], rndVoltage(m.opc.measured.v[k]));
         }
-        QVERIFY(panel->rampMeasured.v[0] != panel->rampOpc.v[0]);
+        QVERIFY(m.opc.measured.v[0] != m.opc.rounded.v[0]);
 
         // The plotted curve ends at Isc and Voc.
         QVector<QPointF> curve = panel->plotter->curve(CURVE_OPC);
         QCOMPARE(curve.size(), RAMP_POINTS);
-        QVERIFY(std::fabs(curve.last().y() - panel->iscOpc) < 1e-5);
-        QVERIFY(std::fabs(curve.first().x() - panel->vocOpc) < 1e-4);
+        QVERIFY(std::fabs(curve.last().y() - m.opc.isc) < 1e-5);
+        QVERIFY(std::fabs(curve.first().x() - m.opc.voc) < 1e-4);
         QCOMPARE(panel->plotter->plotSettings().maxX, 50.0);
         QCOMPARE(panel->plotter->plotSettings().maxY, 10.0);
 
         // Ready to save and to evaluate; the readings of the measurement kept.
-        QVERIFY(panel->saveButton->isEnabled() && panel->canSave && panel->curveDone && panel->irrStable);
+        QVERIFY(panel->saveButton->isEnabled() && panel->canSave() && m.curveDone && m.environment.irradianceStable);
         QVERIFY(panel->envStoredAction->isEnabled());
         QCOMPARE(screentest::menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "-", "Modulo", "-", "Potenza"}));
-        QVERIFY(std::fabs(panel->irradiance - irradiance) < 2.0);
-        COMPARE_FLOAT(panel->irradianceRead, panel->irradiance);
-        QVERIFY(std::fabs(panel->temperature - 25.0f) < 0.5f);
-        COMPARE_FLOAT(panel->deltaPmax, 0.0f);
+        QVERIFY(std::fabs(m.environment.irradiance - irradiance) < 2.0);
+        COMPARE_FLOAT(m.environment.irradianceRead, m.environment.irradiance);
+        QVERIFY(std::fabs(m.environment.temperature - 25.0f) < 0.5f);
+        COMPARE_FLOAT(m.verdict.deltaPmax, 0.0f);
         if (QTest::currentDataTag() == QString("STC"))
             testkit::saveScreenshot(panel.get(), "paneliv-sweep");
 
@@ -319,9 +323,9 @@ private slots:
         screentest::touch(panel->startButton);
         QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
         QVERIFY(std::fabs(measuredTemperature(*panel) - expected) < 0.05f);
-        QVERIFY(panel->curveDone);
+        QVERIFY(panel->measurement().curveDone);
         if (link == LINK_SERIAL)
-            QVERIFY(std::fabs(panel->irradiance - 880.0f) < 0.01f);
+            QVERIFY(std::fabs(panel->measurement().environment.irradiance - 880.0f) < 0.01f);
     }
 
     // Absent, or connected and then answering no reading, so that the
@@ -392,7 +396,7 @@ private slots:
         startInstrument();
         auto panel = openScreen();
         screentest::touch(panel->startButton);
-        QVERIFY(panel->saveButton->isEnabled() && panel->curveDone);
+        QVERIFY(panel->saveButton->isEnabled() && panel->measurement().curveDone);
 
         auto watch = duringSweep([this] { converter->setFailAll(true); });
         Boxes boxes = answerBoxes(2);
@@ -400,7 +404,7 @@ private slots:
         QCOMPARE(boxes->boxes.size(), 1);
         compareBox(boxes->boxes.at(0), QMessageBox::Warning, "Misure Ambiente", "Temperatura non rilevata.");
         QCOMPARE(sweepsServed(), 2);
-        QVERIFY(!panel->saveButton->isEnabled() && !panel->canSave && !panel->curveDone);
+        QVERIFY(!panel->saveButton->isEnabled() && !panel->canSave() && !panel->measurement().curveDone);
         QVERIFY(panel->plotter->curve(CURVE_OPC).isEmpty());
         QVERIFY(!panel->envStoredAction->isEnabled());
     }
@@ -471,7 +475,8 @@ private slots:
         Boxes boxes = answerBoxes(1);
         screentest::touch(panel->startButton);
         QVERIFY2(boxes->boxes.isEmpty(), boxes->boxes.isEmpty() ? "" : qPrintable(boxes->boxes.first().text));
-        QVERIFY(panel->curveDone && panel->irrStable && panel->saveButton->isEnabled());
+        const Measurement& m = panel->measurement();
+        QVERIFY(m.curveDone && m.environment.irradianceStable && panel->saveButton->isEnabled());
     }
 
     void unstableIrradiance()
@@ -479,6 +484,7 @@ private slots:
         startInstrument();
         converter->setIrradiance(800.0);
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         auto watch = duringSweep([this] { converter->setIrradiance(760.0); });
         Boxes boxes = answerBoxes(1);
         screentest::touch(panel->startButton);
@@ -487,11 +493,11 @@ private slots:
                    "Valori STC non disponibili.\nRipetere.");
         QVERIFY(boxes->boxes.at(0).flags.testFlag(Qt::CustomizeWindowHint));
         // The curve stays plotted and can be saved.
-        QVERIFY(!panel->irrStable);
-        QVERIFY(panel->curveDone && panel->saveButton->isEnabled());
+        QVERIFY(!m.environment.irradianceStable);
+        QVERIFY(m.curveDone && panel->saveButton->isEnabled());
         QCOMPARE(panel->plotter->curve(CURVE_OPC).size(), RAMP_POINTS);
-        QVERIFY(std::fabs(panel->irradiance - 800.0f) < 2.0f);
-        COMPARE_FLOAT(panel->irradianceRead, panel->irradiance);
+        QVERIFY(std::fabs(m.environment.irradiance - 800.0f) < 2.0f);
+        COMPARE_FLOAT(m.environment.irradianceRead, m.environment.irradiance);
     }
 
     void heatSink_data()
@@ -514,7 +520,7 @@ private slots:
         QCOMPARE(sweepsServed(), stops ? 0 : 1);
         if (!stops) {
             QVERIFY(boxes->boxes.isEmpty());
-            QVERIFY(panel->curveDone);
+            QVERIFY(panel->measurement().curveDone);
             return;
         }
         QCOMPARE(boxes->boxes.size(), 1);
@@ -613,7 +619,7 @@ private slots:
         QCOMPARE(board->commandsServed(), 3);  // heat sink, sweep, status record
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->result(), 0);
-        QVERIFY(panel->curveDone);
+        QVERIFY(panel->measurement().curveDone);
 
         // Afterwards the keys work again: Return on Start sweeps, Escape closes.
         QApplication::setActiveWindow(panel.get());
@@ -643,7 +649,7 @@ private slots:
         auto restore = qScopeGuard([&] { qApp->removeTranslator(&translator); });
         auto panel = openScreen();
         screentest::touch(panel->startButton);
-        QVERIFY(panel->curveDone);
+        QVERIFY(panel->measurement().curveDone);
         panel->measuresMenu->popup(panel->measuresButton->mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(panel->measuresMenu));
         if (language == LANG_IT)
@@ -683,51 +689,52 @@ private slots:
         writeReferences();
         sim::PvCurve stc(sim::PvModule(), {1000.0, 25.0, 1});
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         Boxes boxes = answerBoxes(1);
         screentest::touch(panel->startButton);
-        QVERIFY(boxes->boxes.isEmpty() && panel->curveDone && panel->irrStable);
+        QVERIFY(boxes->boxes.isEmpty() && m.curveDone && m.environment.irradianceStable);
         QVERIFY(panel->plotter->bannerText().isEmpty());
 
         chooseReference(panel.get(), "SIM 60", -1, 0, "referencepanel");
-        QVERIFY(panel->refChosen);
-        QCOMPARE(QByteArray(panel->refBrandDir), QByteArray("sim"));
-        QCOMPARE(QByteArray(panel->refModelFile), QByteArray("m1"));
-        QCOMPARE(QByteArray(panel->refModelName), QByteArray("SIM 60"));
-        QCOMPARE(QByteArray(panel->refBrandName), QByteArray("Sim Solar"));
-        QVERIFY(std::fabs(panel->temperature - 40.0f) < 0.05f);
-        QVERIFY(std::fabs(panel->iscStc - stc.isc()) <= 0.005 * stc.isc());
-        QVERIFY(std::fabs(panel->vocStc - stc.voc()) <= 0.03 * stc.voc());
-        QVERIFY(std::fabs(panel->pmaxStc - stc.pmax()) <= 0.04 * stc.pmax());
-        QVERIFY(!panel->ageingApplied);
-        QCOMPARE(panel->testResult, 1);
+        QVERIFY(m.reference.chosen);
+        QCOMPARE(QByteArray(m.reference.brandDir), QByteArray("sim"));
+        QCOMPARE(QByteArray(m.reference.modelFile), QByteArray("m1"));
+        QCOMPARE(QByteArray(m.reference.modelName), QByteArray("SIM 60"));
+        QCOMPARE(QByteArray(m.reference.brandName), QByteArray("Sim Solar"));
+        QVERIFY(std::fabs(m.environment.temperature - 40.0f) < 0.05f);
+        QVERIFY(std::fabs(m.stc.values.isc - stc.isc()) <= 0.005 * stc.isc());
+        QVERIFY(std::fabs(m.stc.values.voc - stc.voc()) <= 0.03 * stc.voc());
+        QVERIFY(std::fabs(m.stc.values.pmax - stc.pmax()) <= 0.04 * stc.pmax());
+        QVERIFY(!m.ageing.applied);
+        QCOMPARE(m.verdict.testResult, 1);
         QCOMPARE(panel->plotter->bannerText(), QString("Misure @ STC - Ok"));
         QCOMPARE(panel->plotter->curve(CURVE_STC).size(), RAMP_POINTS);
         QVERIFY(panel->powerStcAction->isVisible() && panel->powerStcAction->isEnabled());
-        COMPARE_FLOAT(panel->deltaPmax, DELTAPMAX(panel->pmaxStc, panel->refFeature.pmax));
+        COMPARE_FLOAT(m.verdict.deltaPmax, DELTAPMAX(m.stc.values.pmax, m.reference.feature.pmax));
         testkit::saveScreenshot(panel.get(), "paneliv-evaluated");
 
         // Power curves: one replaces the other, a second press removes it.
         panel->powerOpcAction->trigger();
-        QVERIFY(panel->powerOpcShown && !panel->powerStcShown);
+        QVERIFY(panel->powerOpcShown() && !panel->powerStcShown());
         QVector<QPointF> opcPower = panel->plotter->curve(CURVE_POWER);
         QCOMPARE(opcPower.size(), RAMP_POINTS);
-        COMPARE_FLOAT(panel->plotter->pmaxValue, panel->pmaxOpc);
+        COMPARE_FLOAT(panel->plotter->pmaxValue, m.opc.pmax);
         testkit::saveScreenshot(panel.get(), "paneliv-power-opc");
         panel->powerStcAction->trigger();
-        QVERIFY(!panel->powerOpcShown && panel->powerStcShown);
+        QVERIFY(!panel->powerOpcShown() && panel->powerStcShown());
         QVERIFY(panel->plotter->curve(CURVE_POWER) != opcPower);
-        COMPARE_FLOAT(panel->plotter->pmaxValue, panel->pmaxStc);
+        COMPARE_FLOAT(panel->plotter->pmaxValue, m.stc.values.pmax);
         panel->powerStcAction->trigger();
-        QVERIFY(!panel->powerOpcShown && !panel->powerStcShown);
+        QVERIFY(!panel->powerOpcShown() && !panel->powerStcShown());
         QVERIFY(panel->plotter->curve(CURVE_POWER).isEmpty());
 
         // Rated 10 % higher, with 0.5 % a year over 10 years of ageing.
         chooseReference(panel.get(), "SIM 60 plus", 10, 0.5f);
-        QVERIFY(panel->ageingApplied);
-        QCOMPARE(panel->testResult, 0);
+        QVERIFY(m.ageing.applied);
+        QCOMPARE(m.verdict.testResult, 0);
         QCOMPARE(panel->plotter->bannerText(), QString("Misure @ STC - No"));
-        COMPARE_FLOAT(panel->deltaPmax,
-                      DELTAPMAX(panel->pmaxStc, float(panel->refFeature.pmax * (1.0 - 0.05f))));
+        COMPARE_FLOAT(m.verdict.deltaPmax,
+                      DELTAPMAX(m.stc.values.pmax, float(m.reference.feature.pmax * (1.0 - 0.05f))));
         testkit::saveScreenshot(panel.get(), "paneliv-evaluated-fail");
     }
 
@@ -741,17 +748,25 @@ private slots:
         converter->setProbeTemperature(40.0);
         writeReferences();
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         screentest::touch(panel->startButton);
         chooseReference(panel.get(), "SIM 60");
-        panel->rs = 0.42f;
-        panel->rsIrradiance1 = 905.0f;
-        panel->rsIrradiance2 = 903.0f;
-        panel->rsDone = true;
+        // The resistance as the Rs dialog hands it over.
+        auto rsDialog = screentest::whenModal<DialogRs>([](DialogRs* d) {
+            d->rs = 0.42f;
+            d->irradiance1 = 905.0f;
+            d->irradiance2 = 903.0f;
+            d->rsMeasured = true;
+            d->reject();
+        });
+        panel->rsCalcAction->trigger();
+        QVERIFY(*rsDialog);
+        QVERIFY(panel->rsViewAction->isEnabled());
 
         BoxSeen box = save(*panel, "19/12/2026", "10:15", "roof east", "paneliv-save");
         compareBox(box, QMessageBox::Information, "", "Misura Salvata.");
-        QVERIFY(!panel->saveButton->isEnabled() && !panel->canSave);
-        QCOMPARE(panel->lastComment, QString("roof east"));
+        QVERIFY(!panel->saveButton->isEnabled() && !panel->canSave());
+        QCOMPARE(panel->lastComment(), QString("roof east"));
 
         const QStringList files = static_cast<testkit::DataTree&>(*root).files("/meridodata/datameapanel");
         QCOMPARE(files.size(), 1);
@@ -763,25 +778,25 @@ private slots:
         QCOMPARE(QByteArray(rec.mcom), QByteArray("roof east"));
         QCOMPARE(rec.mnpan, 1);
         QCOMPARE(rec.mcomp, 1);
-        QCOMPARE(rec.mtest, panel->testResult);
+        QCOMPARE(rec.mtest, m.verdict.testResult);
         QCOMPARE(rec.mprobe, int(PROBE_MODULE));
         QCOMPARE(QByteArray(rec.rname), QByteArray("SIM 60"));
         QCOMPARE(QByteArray(rec.rbname), QByteArray("Sim Solar"));
         const std::pair<float, float> values[] = {
-            {rec.misc, panel->iscOpc},   {rec.mvoc, panel->vocOpc},   {rec.mimpp, panel->imppOpc},
-            {rec.mvmpp, panel->vmppOpc}, {rec.mpmax, panel->pmaxOpc}, {rec.sisc, panel->iscStc},
-            {rec.svoc, panel->vocStc},   {rec.simpp, panel->imppStc}, {rec.svmpp, panel->vmppStc},
-            {rec.spmax, panel->pmaxStc}, {rec.mirr, panel->irradiance}, {rec.mrs, 0.42f},
-            {rec.mrsi1, 905.0f},         {rec.mrsi2, 903.0f},         {rec.refFeature.pmax, panel->refFeature.pmax},
+            {rec.misc, m.opc.isc},   {rec.mvoc, m.opc.voc},   {rec.mimpp, m.opc.impp},
+            {rec.mvmpp, m.opc.vmpp}, {rec.mpmax, m.opc.pmax}, {rec.sisc, m.stc.values.isc},
+            {rec.svoc, m.stc.values.voc},   {rec.simpp, m.stc.values.impp}, {rec.svmpp, m.stc.values.vmpp},
+            {rec.spmax, m.stc.values.pmax}, {rec.mirr, m.environment.irradiance}, {rec.mrs, 0.42f},
+            {rec.mrsi1, 905.0f},         {rec.mrsi2, 903.0f},         {rec.refFeature.pmax, m.reference.feature.pmax},
         };
         for (size_t k = 0; k < std::size(values); ++k)
             QVERIFY2(std::fabs(values[k].first - values[k].second) < 0.006f,
                      qPrintable(QString("value %1: %2 / %3").arg(k).arg(values[k].first).arg(values[k].second)));
-        QVERIFY(std::fabs(rec.mtemp - panel->temperature) < 0.006f);
-        QVERIFY(std::fabs(rec.mdpmax - panel->deltaPmax) < 0.006f);
+        QVERIFY(std::fabs(rec.mtemp - m.environment.temperature) < 0.006f);
+        QVERIFY(std::fabs(rec.mdpmax - m.verdict.deltaPmax) < 0.006f);
         QCOMPARE(rec.mrstest, 1);
         for (int k = 0; k < RAMP_POINTS; k += 51)
-            QVERIFY(std::fabs(rec.curve.i[k] - panel->rampMeasured.i[k]) < 0.006f);
+            QVERIFY(std::fabs(rec.curve.i[k] - m.opc.measured.i[k]) < 0.006f);
 
         // The next sweep may be saved once more; the same name is refused.
         auto degrado = screentest::whenModal<DialogDegrado>([](DialogDegrado* d) { d->reject(); });
@@ -792,7 +807,7 @@ private slots:
         compareBox(box, QMessageBox::Information, "", "Misura");
         QCOMPARE(box.informativeText, QString("Nome della misura già presente."));
         QVERIFY(!panel->saveButton->isEnabled());
-        QCOMPARE(panel->lastComment, QString());
+        QCOMPARE(panel->lastComment(), QString());
         QCOMPARE(static_cast<testkit::DataTree&>(*root).files("/meridodata/datameapanel").size(), 1);
     }
 
@@ -817,7 +832,7 @@ private slots:
         startInstrument();
         auto panel = openScreen();
         Boxes boxes = answerBoxes(1);
-        panel->showSaveResult(result);
+        MeasureScreen::showSaveResult(panel.get(), result);
         QCOMPARE(boxes->boxes.size(), 1);
         compareBox(boxes->boxes.at(0), QMessageBox::Icon(icon), "", text);
     }
@@ -838,17 +853,18 @@ private slots:
         startInstrument([](_configParam& c) { c.tprobe = PROBE_MANUAL; c.utemp = 100.1f; });
         writeReferences();
         auto panel = openScreen();
+        const Measurement& m = panel->measurement();
         screentest::touch(panel->startButton);
-        QVERIFY(panel->curveDone);
+        QVERIFY(m.curveDone);
         auto box = screentest::answerNextBox(QMessageBox::Ok);
         chooseReferenceWithoutAgeing(panel.get());
         QVERIFY(box->shown);
         QCOMPARE(box->informativeText, QString("Temperatura fuori limite."));
         QCOMPARE(box->icon, QMessageBox::Information);
-        QVERIFY(!panel->refChosen);
-        COMPARE_FLOAT(panel->temperature, -20.0f);
-        QCOMPARE(QByteArray(panel->refModelName), QByteArray());
-        QCOMPARE(QByteArray(panel->refModelFile), QByteArray("m1"));
+        QVERIFY(!m.reference.chosen);
+        COMPARE_FLOAT(m.environment.temperature, -20.0f);
+        QCOMPARE(QByteArray(m.reference.modelName), QByteArray());
+        QCOMPARE(QByteArray(m.reference.modelFile), QByteArray("m1"));
         QVERIFY(panel->plotter->bannerText().isEmpty());
     }
 

@@ -95,7 +95,7 @@ private slots:
         QVERIFY(screen->isMaximized());
         QCOMPARE(screen->plotter->plotSettings().maxX, 1000.0);
         QCOMPARE(screentest::menuTexts(screen->measuresMenu), QStringList({"Ambiente"}));
-        QCOMPARE(screen->numberOfPanel, 2);
+        QCOMPARE(screen->moduleCount(), 2);
         QCOMPARE(screentest::buttonTexts(screen->buttonBar).mid(0, 5),
                  QStringList({"Start", "Confronto", "Misure", "Salva", "Exit"}));
     }
@@ -108,20 +108,21 @@ private slots:
         sim::PvCurve model(sim::PvModule(), {900.0, 40.0, 10});
         sim::PvCurve stc(sim::PvModule(), {1000.0, 25.0, 10});
         auto screen = openScreen();
+        const Measurement& m = screen->measurement();
         bool startSeen = false;
         auto count = answerCount("10", true, 2, &startSeen, "dialognumber");
         screentest::EveryBox boxes;
         screentest::touch(screen->startButton);
         QVERIFY(*count && startSeen);
         QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join(", ")));
-        QCOMPARE(screen->numberOfPanel, 10);
+        QCOMPARE(screen->moduleCount(), 10);
         QCOMPARE(sweepsServed(), 1);
-        QVERIFY(screen->curveDone);
-        QVERIFY(std::fabs(screen->vocOpc - model.voc()) < 0.01 * model.voc());
-        QVERIFY(std::fabs(screen->pmaxOpc - model.pmax()) < 0.02 * model.pmax());
+        QVERIFY(m.curveDone);
+        QVERIFY(std::fabs(m.opc.voc - model.voc()) < 0.01 * model.voc());
+        QVERIFY(std::fabs(m.opc.pmax - model.pmax()) < 0.02 * model.pmax());
         QVector<QPointF> curve = screen->plotter->curve(CURVE_OPC);
-        QVERIFY(std::fabs(curve.first().x() - screen->vocOpc) < 1e-3);
-        QCOMPARE(screen->plotter->plotSettings().maxX, double(stringVScale(screen->vocOpc)));
+        QVERIFY(std::fabs(curve.first().x() - m.opc.voc) < 1e-3);
+        QCOMPARE(screen->plotter->plotSettings().maxX, double(stringVScale(m.opc.voc)));
         QCOMPARE(screentest::menuTexts(screen->measuresMenu), QStringList({"Ambiente", "-", "Stringa", "-", "Potenza"}));
 
         auto degrado = screentest::whenModal<DialogDegrado>([](DialogDegrado* d) { screentest::touch(d->noApplyButton); });
@@ -132,11 +133,11 @@ private slots:
         });
         screen->goToReferencePanel();
         QVERIFY(*chooser && *degrado);
-        QCOMPARE(screen->titleModelName, QString("SIM 60"));
+        QCOMPARE(screen->titleModel(), QString("SIM 60"));
         QCOMPARE(screen->plotter->titleText(), QString("String IV / 10 * SIM 60"));
-        QVERIFY(std::fabs(screen->pmaxStc - stc.pmax()) <= 0.04 * stc.pmax());
-        COMPARE_FLOAT(screen->deltaPmax, DELTAPMAX(screen->pmaxStc, 10.0f * screen->refFeature.pmax));
-        QCOMPARE(screen->testResult, 1);
+        QVERIFY(std::fabs(m.stc.values.pmax - stc.pmax()) <= 0.04 * stc.pmax());
+        COMPARE_FLOAT(m.verdict.deltaPmax, DELTAPMAX(m.stc.values.pmax, 10.0f * m.reference.feature.pmax));
+        QCOMPARE(m.verdict.testResult, 1);
         QCOMPARE(screen->plotter->bannerText(), QString("Misure @ STC - Ok"));
         testkit::saveScreenshot(screen.get(), "stringiv-evaluated");
 
@@ -160,10 +161,10 @@ private slots:
         QCOMPARE(rec.mrstest, 0);
         COMPARE_FLOAT(rec.mrs, 0.0f);
         QCOMPARE(QByteArray(rec.rname), QByteArray("SIM 60"));
-        QVERIFY(std::fabs(rec.spmax - screen->pmaxStc) < 0.006f);
-        QVERIFY(std::fabs(rec.mvoc - screen->vocOpc) < 0.006f);
-        QVERIFY(std::fabs(rec.mdpmax - screen->deltaPmax) < 0.006f);
-        QVERIFY(std::fabs(rec.curve.v[0] - screen->rampMeasured.v[0]) < 0.006f);
+        QVERIFY(std::fabs(rec.spmax - m.stc.values.pmax) < 0.006f);
+        QVERIFY(std::fabs(rec.mvoc - m.opc.voc) < 0.006f);
+        QVERIFY(std::fabs(rec.mdpmax - m.verdict.deltaPmax) < 0.006f);
+        QVERIFY(std::fabs(rec.curve.v[0] - m.opc.measured.v[0]) < 0.006f);
     }
 
     // The count enters the title; a reference later adds its name.
@@ -171,11 +172,12 @@ private slots:
     {
         startInstrument(3);
         auto screen = openScreen();
+        const Measurement& m = screen->measurement();
         bool startSeen = false;
         auto count = answerCount("3", true, 2, &startSeen);
         screentest::touch(screen->startButton);
         QVERIFY(*count);
-        QCOMPARE(screen->numberOfPanel, 3);
+        QCOMPARE(screen->moduleCount(), 3);
         QCOMPARE(screen->plotter->titleText(), QString("String IV / 3 * "));
         // The next count entry proposes the last one.
         bool again = false;
@@ -183,8 +185,8 @@ private slots:
         screentest::touch(screen->startButton);
         QVERIFY(*second && again);
         QCOMPARE(sweepsServed(), 1);
-        QVERIFY(screen->curveDone && screen->saveButton->isEnabled());
-        QVERIFY(!screen->temperatureValid && !screen->irradianceValid);
+        QVERIFY(m.curveDone && screen->saveButton->isEnabled());
+        QVERIFY(!m.environment.temperatureValid && !m.environment.irradianceValid);
     }
 
     // Cancelling the count starts nothing: no reading, no sweep, no box.
@@ -199,9 +201,9 @@ private slots:
         QVERIFY(*count && startSeen);
         QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(board->commandsServed(), 0);
-        QCOMPARE(screen->numberOfPanel, 2);
+        QCOMPARE(screen->moduleCount(), 2);
         QCOMPARE(screen->plotter->titleText(), QString("String IV"));
-        QVERIFY(!screen->curveDone && !screen->saveButton->isEnabled());
+        QVERIFY(!screen->measurement().curveDone && !screen->saveButton->isEnabled());
     }
 
     // Return runs Start first.
