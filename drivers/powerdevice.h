@@ -1,7 +1,7 @@
 #pragma once
+#include "drivers/serialport.h"
 #include "storage/measures.h"
 #include "storage/ramp.h"
-#include "drivers/serialport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +25,9 @@ enum _pdError {
     PD_LOW_CURRENT = 10,
     PD_OVERHEAT = 11,
 };
+
+// At or above this heat-sink temperature (C) no sweep is started.
+constexpr float HeatSinkLimit = 65.0f;
 
 // Raw sweep: index 0 is the open-circuit end.
 struct _raw_ramp_iv {

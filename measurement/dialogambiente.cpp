@@ -6,6 +6,7 @@
 #include "measurement/remotelink.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
+#include "pvcalc/evaluation.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int ConnectingState = 3;
 constexpr int ConnectedState = 0;
-constexpr float AutoLowest = -20.0f;
-constexpr float AutoHighest = 100.0f;
 const QString NoValue = QStringLiteral("----");
 
 void processEvents() { QCoreApplication::processEvents(); }
@@ -142,10 +141,10 @@ QString DialogAmbiente::storedTemperatureText(float value, bool cellTemperatureK
         return valueText(value);
     if (!cellTemperatureKnown)
         return NoValue;
-    if (value <= AutoLowest)
-        return QStringLiteral("< -20.00");
-    if (value >= AutoHighest)
-        return QStringLiteral("> 100.00");
+    if (value <= CellTemperatureMin)
+        return QStringLiteral("< ") + QString::number(CellTemperatureMin, 'f', 2);
+    if (value >= CellTemperatureMax)
+        return QStringLiteral("> ") + QString::number(CellTemperatureMax, 'f', 2);
     return valueText(value);
 }
 

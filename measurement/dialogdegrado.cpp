@@ -1,7 +1,7 @@
 #include "measurement/dialogdegrado.h"
 
-#include "pvcalc/ageing.h"
 #include "platform/screen.h"
+#include "pvcalc/ageing.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -3,11 +3,11 @@
 #include "drivers/ad7795.h"
 #include "embkeyboard/gpiokeyboard.h"
 #include "measurement/electricaldata.h"
-#include "pvcalc/pvcompute.h"
 #include "measurement/remotelink.h"
-#include "pvcalc/sweep.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
+#include "pvcalc/pvcompute.h"
+#include "pvcalc/sweep.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -28,7 +28,6 @@ namespace {
 constexpr float Phase1Minimum = 500.0f;
 constexpr float Phase2Minimum = 200.0f;
 constexpr float PhaseDifference = 50.0f;
-constexpr float HeatSinkLimit = 65.0f;
 // Below this current at the maximum-power point there is no resistance.
 constexpr float LeastCurrent = 0.01f;
 // A result at or below this is not shown and is handed back as it.

@@ -2,18 +2,18 @@
 
 #include "drivers/ad7795.h"
 #include "drivers/remoteunit.h"
-#include "measurement/remotelink.h"
-#include "pvcalc/ageing.h"
 #include "measurement/dialogambiente.h"
 #include "measurement/dialogdatielettrici.h"
 #include "measurement/dialogdegrado.h"
 #include "measurement/dialoginfo.h"
-#include "pvcalc/evaluation.h"
 #include "measurement/plotter.h"
 #include "measurement/referencepanel.h"
+#include "measurement/remotelink.h"
+#include "platform/timescale.h"
+#include "pvcalc/ageing.h"
+#include "pvcalc/evaluation.h"
 #include "pvcalc/stc.h"
 #include "pvcalc/sweep.h"
-#include "platform/timescale.h"
 #include "screenkit/screenkit.h"
 
 #include <QCoreApplication>
@@ -30,8 +30,6 @@ namespace {
 
 constexpr int ClockPeriodMs = 60000;
 constexpr int ReadingPasses = 5;
-constexpr float HeatSinkLimit = 65.0f;
-constexpr float AutoTemperature = -20.0f;
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 
 void processEvents() { QCoreApplication::processEvents(); }
@@ -128,7 +126,7 @@ void MeasureScreen::readOnce(const Reading& moduleProbe, const Reading& ambientP
     float t;
     switch (config.tprobe) {
     case PROBE_AUTO:
-        t = AutoTemperature, valid = 1;
+        t = CellTemperatureMin, valid = 1;
         break;
     case PROBE_MANUAL:
         t = config.utemp, valid = 1;

@@ -1,6 +1,6 @@
-#include "pvcalc/sweep.h"
 #include "pvcalc/pvcompute.h"
 #include "pvcalc/smoothing.h"
+#include "pvcalc/sweep.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "sim/serveloop.h"
 #include "platform/spi.h"
+#include "sim/serveloop.h"
 
 #include <mutex>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include "storage/atomicfile.h"
-#include "storage/version.h"
 #include "storage/tagfile.h"
+#include "storage/version.h"
 
 #include <cstdio>
 #include <cstdlib>

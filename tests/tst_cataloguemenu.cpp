@@ -1,13 +1,13 @@
 // The catalogue menu and the screens that share its brand list: the brand
 // editor and the model list of a brand, on a catalogue fixture.
 #include "catalogue/archivepanel.h"
+#include "catalogue/deletepanel.h"
 #include "catalogue/editbrand.h"
+#include "catalogue/findpanel.h"
 #include "catalogue/listpanel.h"
 #include "catalogue/newpanel.h"
 #include "embkeyboard/embkeyboard.h"
 #include "screenkit/infobar.h"
-#include "catalogue/deletepanel.h"
-#include "catalogue/findpanel.h"
 #include "shell/orbel.h"
 #include "shell/translator.h"
 #include "tests/kit/cataloguekit.h"

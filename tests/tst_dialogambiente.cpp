@@ -5,9 +5,9 @@
 #include "measurement/dialogambiente.h"
 #include "platform/screen.h"
 #include "shell/translator.h"
-#include "storage/config.h"
 #include "sim/ad7795.h"
 #include "sim/remoteunit.h"
+#include "storage/config.h"
 #include "tests/kit/screentest.h"
 
 #include <QElapsedTimer>

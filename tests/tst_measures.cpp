@@ -2,8 +2,8 @@
 #include "storage/dirdata.h"
 #include "storage/measures.h"
 #include "storage/tagfile.h"
-#include "tests/kit/faultkit.h"
 #include "tests/kit/datatree.h"
+#include "tests/kit/faultkit.h"
 
 #include <QDir>
 #include <QFile>

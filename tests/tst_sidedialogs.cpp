@@ -2,7 +2,6 @@
 // screen, the date, time and comment of a save, the electrical-data table and
 // the ageing entry.
 #include "embkeyboard/embkeyboard.h"
-#include "pvcalc/ageing.h"
 #include "measurement/dialogcollegamenti.h"
 #include "measurement/dialogdatielettrici.h"
 #include "measurement/dialogdegrado.h"
@@ -11,6 +10,7 @@
 #include "measurement/paneliv.h"
 #include "measurement/stringiv.h"
 #include "platform/screen.h"
+#include "pvcalc/ageing.h"
 #include "screenkit/infobar.h"
 #include "shell/orbel.h"
 #include "shell/translator.h"

@@ -11,8 +11,8 @@
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
 #include "sim/powerboard.h"
-#include "tests/kit/faultkit.h"
 #include "tests/kit/boardfixture.h"
+#include "tests/kit/faultkit.h"
 #include "tests/kit/screentest.h"
 
 #include <QDir>

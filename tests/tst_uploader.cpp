@@ -2,11 +2,11 @@
 // bootloader.
 #include "drivers/bootloader.h"
 #include "drivers/powerdevice.h"
+#include "platform/timescale.h"
 #include "sim/bootloader.h"
 #include "sim/devices.h"
 #include "tests/kit/screentest.h"
 #include "usb/memchip.h"
-#include "platform/timescale.h"
 #include "usb/uploader.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The stick's mount check: the script's last line as its reader sees it.
+#include "drivers/usbmount.h"
 #include "sim/root.h"
 #include "tests/kit/testkit.h"
-#include "drivers/usbmount.h"
 
 #include <QFile>
 
