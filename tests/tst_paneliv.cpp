@@ -539,17 +539,7 @@ private slots:
         compareBox(boxes->boxes.at(0), QMessageBox::Critical, "Power Device", "Problema di connessione al Power Device.");
         verifyReset(*panel);
 
-        bool lockedOut = false;
-        auto watch = screentest::whenModal<DialogShutDown>([&](DialogShutDown*) {
-            lockedOut = true;
-            sim::setGpioLevel(sim::MainsNode, 1);
-        });
-        converter->setBatteryVolts(6.0);
-        sim::setGpioLevel(sim::MainsNode, 0);
-        for (int k = 0; k < 200 && !(lockedOut && !DialogShutDown::isOpen()); ++k)
-            screentest::runFor(5);
-        QVERIFY(lockedOut && !DialogShutDown::isOpen());
-        screentest::runFor(20);  // the screen's own check has seen it
+        QVERIFY(lockOut());
 
         boxes = answerBoxes(2);
         screentest::touch(panel->startButton);

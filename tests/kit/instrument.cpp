@@ -3,7 +3,10 @@
 #include "drivers/ad7795.h"
 #include "drivers/serialport.h"
 #include "platform/screen.h"
+#include "screenkit/powercheck.h"
+#include "sim/devices.h"
 #include "tests/kit/modelkit.h"
+#include "tests/kit/screentest.h"
 
 namespace testkit {
 
@@ -79,5 +82,26 @@ bool Instrument::openRemote(const std::string& node)
 }
 
 int Instrument::sweepsServed() const { return modelkit::sweepsServed(board->received()); }
+
+}  // namespace testkit
+
+namespace testkit {
+
+bool Instrument::lockOut()
+{
+    bool lockedOut = false;
+    auto watch = screentest::whenModal<DialogShutDown>([&](DialogShutDown*) {
+        lockedOut = true;
+        sim::setGpioLevel(sim::MainsNode, 1);
+    });
+    converter->setBatteryVolts(6.0);
+    sim::setGpioLevel(sim::MainsNode, 0);
+    for (int k = 0; k < 200 && !(lockedOut && !DialogShutDown::isOpen()); ++k)
+        screentest::runFor(5);
+    if (!lockedOut || DialogShutDown::isOpen())
+        return false;
+    screentest::runFor(20);  // the screens' own checks have seen it
+    return true;
+}
 
 }  // namespace testkit

@@ -35,6 +35,9 @@ public:
     // A remote unit on node, open but not yet started.
     bool openRemote(const std::string& node);
     int sweepsServed() const;
+    // A lock-out on a battery at 6 V without the mains, ended by plugging
+    // the mains back in; true once the open screens' checks have seen it.
+    bool lockOut();
 
     std::unique_ptr<DataTree> root;
     std::unique_ptr<QWidget> opener;
