@@ -166,6 +166,8 @@ private slots:
         QVERIFY(step == (inRange ? StcStep::Translated : StcStep::OutOfRange));
         QCOMPARE(m.reference.chosen, inRange);
         QCOMPARE(m.reference.modelName.isEmpty(), !inRange);
+        QCOMPARE(m.reference.brandName.isEmpty(), !inRange);
+        QCOMPARE(m.reference.brandDir.isEmpty(), !inRange);
         QCOMPARE(m.reference.modelFile, QByteArray("m1"));
         COMPARE_FLOAT(m.environment.temperature, inRange ? reading : -20.0f);
         QCOMPARE(std::isnan(m.stc.values.pmax), !inRange);
