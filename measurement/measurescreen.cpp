@@ -10,7 +10,6 @@
 #include "measurement/referencepanel.h"
 #include "measurement/remotelink.h"
 #include "platform/timescale.h"
-#include "pvcalc/ageing.h"
 #include "pvcalc/evaluation.h"
 #include "pvcalc/stc.h"
 #include "pvcalc/sweep.h"
@@ -402,51 +401,24 @@ void MeasureScreen::goToReferencePanel()
     checkPanelOk();
 }
 
-// The model's file stays, as the chooser leaves it.
-void MeasureScreen::dropReference()
-{
-    ChosenReference& ref = current.reference;
-    ref.chosen = false;
-    ref.modelName.clear();
-    ref.brandName.clear();
-    ref.brandDir.clear();
-    current.environment.temperature = CellTemperatureMin;
-}
-
 void MeasureScreen::checkPanelOk()
 {
-    EnvironmentReading& env = current.environment;
-    const ChosenReference& ref = current.reference;
-    if (!env.temperatureValid && !env.irradianceValid)
-        return;
-    if (env.temperatureValid)
-        env.temperature = env.temperatureRead;
-    if (env.irradianceValid)
-        env.irradiance = env.irradianceRead;
-    if (!ref.chosen || !current.curveDone)
-        return;
-
-    const SweepCurves& opc = current.opc;
-    env.temperature =
-        calcola_temperatura(config.tprobe, moduleCount(), env.temperature, env.irradiance, opc.voc, &ref.feature);
-    if (!cellTemperatureInRange(env.temperature)) {
+    switch (translateMeasurement(current, config.tprobe, moduleCount())) {
+    case StcStep::Translated:
+        break;
+    case StcStep::OutOfRange: {
         std::unique_ptr<QMessageBox> box(screenkit::newNoticeBox(this, QMessageBox::Information));
         box->setInformativeText(tr("Temperatura fuori limite."));
         box->exec();
-        dropReference();
         return;
     }
-    if (!env.irradianceStable)
+    default:
         return;
-
-    current.stc = translateToStc(opc.rounded, {opc.isc, opc.voc, opc.impp, opc.vmpp, opc.pmax}, env.irradiance,
-                                 env.temperature, ref.feature);
+    }
     drawCurve(current.stc.plot, CURVE_STC, kind.type);
 
     getDegrado();
-    const Ageing& ageing = current.ageing;
-    float d = ageingFraction(ageing.applied, ageing.years, ageing.percent);
-    current.verdict = judge(kind.type, moduleCount(), current.stc.values.pmax, ref.feature, d);
+    judgeMeasurement(current, kind.type, moduleCount());
     // A power curve on show is drawn again from the new values.
     if (powerOpcShown()) {
         displayPowerCurveOPC();

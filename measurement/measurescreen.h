@@ -117,7 +117,6 @@ private:
     void showCurve(QProgressDialog* progress);
     void sweepFailed(int status);
     void buildMeasuresMenu(bool afterSweep);
-    void dropReference();
 
     PowerDevice* powerDevice;
     QString savedComment;

@@ -50,23 +50,6 @@ Verdict judge(_meaType type, int modules, float pmaxStc, const _panelFeature& re
     return v;
 }
 
-Evaluation evaluateMeasurement(const EvaluationInput& in, const _panelFeature& ref)
-{
-    Evaluation e{};
-    e.temperature = calcola_temperatura(in.probe, in.modules, in.temperature, in.irradiance, in.opc.voc, &ref);
-    e.temperatureInRange = cellTemperatureInRange(e.temperature);
-    if (!e.temperatureInRange) {
-        e.temperature = CellTemperatureMin;
-        return e;
-    }
-    if (!in.irradianceStable || !in.rounded)
-        return e;
-    e.stc = true;
-    e.stcResult = translateToStc(*in.rounded, in.opc, in.irradiance, e.temperature, ref);
-    e.verdict = judge(in.type, in.modules, e.stcResult.values.pmax, ref, in.ageing);
-    return e;
-}
-
 QVector<QPointF> powerCurvePoints(const _ramp_iv& curve)
 {
     double maxP = 0.0;

@@ -32,27 +32,6 @@ struct Verdict {
     int testResult;   // 1 pass, 0 fail
 };
 
-// Everything the evaluation needs beyond the reference.
-struct EvaluationInput {
-    _meaType type = MEA_PANEL;
-    int modules = 1;           // in series, 1 for a module
-    int probe = PROBE_AUTO;    // the configured temperature source
-    float temperature = 0.0f;  // the reading of the measurement
-    float irradiance = 0.0f;
-    bool irradianceStable = false;
-    KeyValues opc{};
-    const _ramp_iv* rounded = nullptr;  // the rounded measured curve
-    float ageing = 0.0f;                // share of the rated power lost
-};
-
-struct Evaluation {
-    float temperature;  // the cell temperature, -20 when out of limits
-    bool temperatureInRange;
-    bool stc;  // STC values, curve and verdict were made
-    StcResult stcResult;
-    Verdict verdict;
-};
-
 constexpr float CellTemperatureMin = -20.0f;
 constexpr float CellTemperatureMax = 100.0f;
 // The limits themselves are accepted; a value that is not a number is not.
@@ -66,8 +45,6 @@ StcResult translateToStc(const _ramp_iv& rounded, const KeyValues& opc, float G,
 float expectedPower(int modules, const _panelFeature& ref, float ageing);
 // A module is judged on its power, a string on its deviation.
 Verdict judge(_meaType type, int modules, float pmaxStc, const _panelFeature& ref, float ageing);
-// The whole evaluation of one measurement.
-Evaluation evaluateMeasurement(const EvaluationInput& in, const _panelFeature& ref);
 
 // The power curve of an I-V curve, peaking at 9.5 on the current axis;
 // empty when the largest power is not a positive number. Points that are

@@ -1,5 +1,8 @@
 #include "pvcalc/measurement.h"
 
+#include "pvcalc/ageing.h"
+#include "pvcalc/stc.h"
+
 namespace {
 
 const float NaN = std::numeric_limits<float>::quiet_NaN();
@@ -14,6 +17,42 @@ Measurement::Measurement() : opc{}, stc{}, verdict{}
     opc.isc = opc.voc = NaN;
     stc.values = {NaN, NaN, NaN, NaN, NaN};
     verdict.deltaPmax = NaN;
+}
+
+StcStep translateMeasurement(Measurement& m, int probe, int modules)
+{
+    EnvironmentReading& env = m.environment;
+    ChosenReference& ref = m.reference;
+    if (!env.temperatureValid && !env.irradianceValid)
+        return StcStep::NotJudged;
+    if (env.temperatureValid)
+        env.temperature = env.temperatureRead;
+    if (env.irradianceValid)
+        env.irradiance = env.irradianceRead;
+    if (!ref.chosen || !m.curveDone)
+        return StcStep::NotJudged;
+
+    const SweepCurves& opc = m.opc;
+    env.temperature = calcola_temperatura(probe, modules, env.temperature, env.irradiance, opc.voc, &ref.feature);
+    if (!cellTemperatureInRange(env.temperature)) {
+        ref.chosen = false;
+        ref.modelName.clear();
+        ref.brandName.clear();
+        ref.brandDir.clear();
+        env.temperature = CellTemperatureMin;
+        return StcStep::OutOfRange;
+    }
+    if (!env.irradianceStable)
+        return StcStep::Unstable;
+    m.stc = translateToStc(opc.rounded, {opc.isc, opc.voc, opc.impp, opc.vmpp, opc.pmax}, env.irradiance,
+                           env.temperature, ref.feature);
+    return StcStep::Translated;
+}
+
+void judgeMeasurement(Measurement& m, _meaType type, int modules)
+{
+    const float d = ageingFraction(m.ageing.applied, m.ageing.years, m.ageing.percent);
+    m.verdict = judge(type, modules, m.stc.values.pmax, m.reference.feature, d);
 }
 
 _measure measureRecord(const Measurement& m, const RecordHeader& header)

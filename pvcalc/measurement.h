@@ -67,6 +67,21 @@ struct Measurement {
     bool compared() const { return environment.irradianceStable && reference.chosen; }
 };
 
+// The evaluation in the measuring screens' order. First the values the
+// curve is judged at (the valid readings of the Start), the cell temperature
+// from the configured source and the translation to standard conditions; a
+// cell temperature out of limits drops the reference (its model stays) and
+// leaves the temperature at the lower limit.
+enum class StcStep {
+    NotJudged,   // no reading, no reference or no curve
+    OutOfRange,  // the cell temperature is out of limits
+    Unstable,    // the cell temperature only
+    Translated,
+};
+StcStep translateMeasurement(Measurement& m, int probe, int modules);
+// Then, once its ageing is known, the verdict of the translated measurement.
+void judgeMeasurement(Measurement& m, _meaType type, int modules);
+
 // What the save adds to a measurement.
 struct RecordHeader {
     const char* date;

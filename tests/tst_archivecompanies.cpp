@@ -153,7 +153,7 @@ private slots:
             QCOMPARE(boxes.boxes[1].informativeText, QStringLiteral("Nome dell'azienda già presente."));
         }
         QCOMPARE(tree.readFile(CompanyDir + "/rossi_spa"),
-                 QByteArray("version = 2.0.2\nsurn = Rossi Spa\nname = ~\nnin = 12345678901\ncode = ~\n"
+                 QByteArray("version = " MERIDO_VERSION "\nsurn = Rossi Spa\nname = ~\nnin = 12345678901\ncode = ~\n"
                             "city = Torino\nzip = ~\nprov = ~\nstreet = ~\nphone = +3901112345\nemail = ~\n"
                             "sinst = b2\nsinst = a1\n"));
 

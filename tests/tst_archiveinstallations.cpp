@@ -188,7 +188,7 @@ private slots:
             QCOMPARE(boxes.boxes[1].informativeText, QStringLiteral("Nome dell'installazione già presente."));
         }
         QCOMPARE(tree.readFile(InstallationDir + "/tetto_nord"),
-                 QByteArray("version = 2.0.2\nid = Tetto Nord\ncity = Torino\nzip = 10100\nprov = TO\n"
+                 QByteArray("version = " MERIDO_VERSION "\nid = Tetto Nord\ncity = Torino\nzip = 10100\nprov = TO\n"
                             "street = ~\nnstri = 7\nnpowe = 3.00\n") +
                      "pmea = " + m3.toLatin1() + "\npmea = " + m1.toLatin1() + "\npmea = " + m2.toLatin1() +
                      "\nsmea = " + s1.toLatin1() + "\n");

@@ -7,7 +7,6 @@
 #include "measurement/dialogdatielettrici.h"
 #include "measurement/dialogrs.h"
 #include "measurement/plotter.h"
-#include "pvcalc/evaluation.h"
 #include "pvcalc/stc.h"
 #include "pvcalc/sweep.h"
 #include "screenkit/infobar.h"
@@ -17,6 +16,7 @@
 #include "sim/pvmodel.h"
 #include "tests/kit/datatree.h"
 #include "tests/kit/screentest.h"
+#include "tests/kit/viewerkit.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -32,6 +32,8 @@
 #include <memory>
 
 using namespace screentest;
+using viewerkit::Viewer;
+using viewerkit::saveRecord;
 using Edit = std::function<void(_measure&)>;
 Q_DECLARE_METATYPE(Edit)
 
@@ -39,7 +41,6 @@ namespace {
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 const QString PanelDir = QStringLiteral("/meridodata/datameapanel");
-const QString StringDir = QStringLiteral("/meridodata/datameastring");
 
 // A module (or string of n) curve of the simulated module at 800 W/m2 and
 // 40 C, open-circuit end first.
@@ -87,21 +88,6 @@ _measure moduleRecord(const char* date, const char* time, const char* comment)
     return rec;
 }
 
-// Saves a measurement and gives its file name.
-QString saveRecord(testkit::DataTree& tree, _measure rec, _meaType kind)
-{
-    const QString dir = kind == MEA_STRING ? StringDir : PanelDir;
-    const QStringList before = tree.files(dir);
-    const int written = saveMeasuresData(&rec, kind, 7);
-    freeMeasureData(&rec);
-    if (written <= 0)
-        return {};
-    for (const QString& name : tree.files(dir))
-        if (!before.contains(name))
-            return name;
-    return {};
-}
-
 QString saveMeasure(testkit::DataTree& tree, const char* date, const char* time, const char* comment,
                     _meaType kind = MEA_PANEL, const Edit& edit = {})
 {
@@ -119,23 +105,6 @@ void chooseRow(ListMeasures* list, const QString& text)
     QVERIFY(!found.isEmpty());
     list->itemList->setCurrentItem(found.first());
 }
-
-// A viewer of the file over a node of its own.
-struct Viewer {
-    _listMeasures* node;
-    std::unique_ptr<ViewMeasures> screen;
-    Viewer(const QString& file, _meaType kind)
-        : node(getSingleListMeasures(file.toLocal8Bit().constData(), kind)),
-          screen(std::make_unique<ViewMeasures>(nullptr, node, kind))
-    {
-    }
-    ~Viewer()
-    {
-        screen.reset();
-        closeListMeasures(node);
-    }
-    ViewMeasures* operator->() const { return screen.get(); }
-};
 
 double maxDistance(const QVector<QPointF>& a, const QVector<QPointF>& b, bool current)
 {
@@ -501,8 +470,9 @@ private slots:
         Viewer viewer(file, MEA_PANEL);
         viewer->displayPowerOPC();
         QVERIFY(viewer->plotter->curve(CURVE_POWER).isEmpty());
-        _ramp_iv flat{};
-        QVERIFY(powerCurvePoints(flat).isEmpty());
+        QVERIFY(!viewer->powerOpcShown());
+        for (const QPointF& p : viewer->plotter->curve(CURVE_OPC))
+            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
     }
 
     void unreadableFiles_data()

@@ -20,7 +20,7 @@ namespace {
 const QString Catalogue = QStringLiteral("/meridodata/datapanel");
 
 const char SampleModel[] =
-    "version = 2.0.2\nname = XY 250\npmax = 250.00\nnoct = 45.00\nimpp = 8.20\nvmpp = 30.50\nisc = 8.80\n"
+    "version = " MERIDO_VERSION "\nname = XY 250\npmax = 250.00\nnoct = 45.00\nimpp = 8.20\nvmpp = 30.50\nisc = 8.80\n"
     "voc = 37.60\ntype = 2\nkisc = 0.0500\nkvoc = -0.3300\nkpmax = -0.4500\ntollp = 3.00\ntollm = 0.00\n";
 
 _panel samplePanel()
@@ -305,7 +305,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("name last") << QByteArray("version = 2.0.2\npmax = 1\nname = Last") << QByteArray("Last");
+        QTest::newRow("name last") << QByteArray("version = " MERIDO_VERSION "\npmax = 1\nname = Last") << QByteArray("Last");
         QTest::newRow("comments first") << QByteArray("# x\n\n  NAME=  Mod A \r\n") << QByteArray("Mod A ");
         QTest::newRow("first of two") << QByteArray("name = A\nname = B\n") << QByteArray("A");
         QTest::newRow("line without =") << QByteArray("version = 2\nbroken\nname = A\n") << QByteArray("-----");
@@ -717,7 +717,7 @@ private slots:
         p.name = strdup(modelBytes.constData());
         p.modelFile = file;
         QCOMPARE(saveDataPanel(&p), 0);
-        QVERIFY(readRaw(brandPath + "/m\xf3" "dulo").startsWith("version = 2.0.2\nname = " + modelBytes + "\npmax = "));
+        QVERIFY(readRaw(brandPath + "/m\xf3" "dulo").startsWith("version = " MERIDO_VERSION "\nname = " + modelBytes + "\npmax = "));
 
         _listBrand* brands = readListBrandPanel(nullptr);
         _listBrand* node = findBrandPanel(brands, panelBytes(brand).constData());

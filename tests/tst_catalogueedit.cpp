@@ -154,7 +154,7 @@ private slots:
         enter(editor.modelEdit, "Dalla chiavetta");
         touchAnswered(editor.saveButton);
         QCOMPARE(files("xyz"), (QStringList{"Stick.TXT", "iname", "m1"}));
-        QVERIFY(read("xyz/Stick.TXT").startsWith("version = 2.0.2\nname = Dalla chiavetta\npmax = 120.00\n"));
+        QVERIFY(read("xyz/Stick.TXT").startsWith("version = " MERIDO_VERSION "\nname = Dalla chiavetta\npmax = 120.00\n"));
         QVERIFY(read("xyz/m1").contains("\nname = XY 250\npmax = 250.00\n"));
     }
 

@@ -139,7 +139,7 @@ private slots:
     void saveExactBytes()
     {
         CompanyPtr c(fullCompany());
-        QByteArray expected = "version = 2.0.2\n" + FullFields;
+        QByteArray expected = "version = " MERIDO_VERSION "\n" + FullFields;
         QCOMPARE(saveDataCompany(c.get()), expected.size());
         QCOMPARE(file("rossi_s_p_a_"), expected);
         QCOMPARE(c->sinstCursor, c->sinst);
@@ -149,7 +149,7 @@ private slots:
     void saveOnlySurname()
     {
         CompanyPtr c(newCompany("Bianchi"));
-        QByteArray expected = "version = 2.0.2\nsurn = Bianchi\nname = ~\nnin = ~\ncode = ~\ncity = ~\n"
+        QByteArray expected = "version = " MERIDO_VERSION "\nsurn = Bianchi\nname = ~\nnin = ~\ncode = ~\ncity = ~\n"
                               "zip = ~\nprov = ~\nstreet = ~\nphone = ~\nemail = ~\n";
         QCOMPARE(saveDataCompany(c.get()), expected.size());
         QCOMPARE(file("bianchi"), expected);
@@ -248,7 +248,7 @@ private slots:
 
     void readVariants()
     {
-        QVERIFY(put("x", "version = 2.0.2\r\n"
+        QVERIFY(put("x", "version = " MERIDO_VERSION "\r\n"
                          "# surn = Comment\n"
                          "SURN=First\n"
                          "surn     =    Second  \r\n"
@@ -303,14 +303,14 @@ private slots:
         QCOMPARE(file("rossi_s_p_a_"), QByteArray("surn = Rossi S.p.A.\nname = ~\nnin = ~\ncode = ~\n"
                                                   "city = ~\nzip = ~\nprov = ~\nstreet = ~\nphone = ~\n"
                                                   "email = New@Rossi.it\nsinst = y\nsinst = z\n"
-                                                  "version = 2.0.2\n"));
+                                                  "version = " MERIDO_VERSION "\n"));
         QCOMPARE(edited->sinstCursor, edited->sinst);
         QCOMPARE(entries(), QStringList{"rossi_s_p_a_"});
     }
 
     void rewriteKeepsOtherLines()
     {
-        QVERIFY(put("rossi", "version = 2.0.2\n"
+        QVERIFY(put("rossi", "version = " MERIDO_VERSION "\n"
                              "# Note: Customer since 2009\n"
                              "surn = Old\n"
                              "# code of the customer\n"
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(updateDataCompany("rossi", c.get()), 0);
         QCOMPARE(file("rossi"), QByteArray("surn = Rossi\nname = ~\nnin = ~\ncode = ~\ncity = ~\nzip = ~\n"
                                            "prov = ~\nstreet = ~\nphone = ~\nemail = ~\nsinst = new1\n"
-                                           "version = 2.0.2\n"
+                                           "version = " MERIDO_VERSION "\n"
                                            "# note: customer since 2009\n"
                                            "\n"
                                            "extra = kept value\r\n"
@@ -395,7 +395,7 @@ private slots:
 
     void listNodes()
     {
-        QVERIFY(put("a", "version = 2.0.2\nsurn = Alfa\nname = ~\nnin = N1\ncode = K1\n"));
+        QVERIFY(put("a", "version = " MERIDO_VERSION "\nsurn = Alfa\nname = ~\nnin = N1\ncode = K1\n"));
         QVERIFY(put("b", "surn = ~\nsurn = Beta\nnin = N2\ncode = K2\n"));
         QVERIFY(QDir(root->path(Dir)).mkdir("sub"));
         QWidget parent;

@@ -225,7 +225,7 @@ private slots:
         testkit::FreshRoot root;
         _configParam cfg;
         QCOMPARE(readConfigFile(&cfg), -1);
-        QCOMPARE(cfg.cpyar, 10.54f);
+        QCOMPARE(cfg.cpyar, DefaultPyranometerSensitivity);
         QVERIFY(QDir(root.path("/etc")).removeRecursively());
         QCOMPARE(readConfigFile(&cfg), -2);
         QCOMPARE(cfg.bright, 100);

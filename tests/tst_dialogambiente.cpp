@@ -8,6 +8,7 @@
 #include "sim/ad7795.h"
 #include "sim/remoteunit.h"
 #include "storage/config.h"
+#include "tests/kit/instrument.h"
 #include "tests/kit/screentest.h"
 
 #include <QElapsedTimer>
@@ -42,28 +43,13 @@ bool sameImage(const QPixmap& shown, const QString& icon)
 
 }  // namespace
 
-class TestDialogAmbiente : public QObject {
+class TestDialogAmbiente : public QObject, public testkit::Instrument {
     Q_OBJECT
-    std::unique_ptr<testkit::FreshRoot> root;
-    std::unique_ptr<sim::Ad7795> converter;
-    std::unique_ptr<sim::RemoteUnitPeer> remote;
-    std::unique_ptr<QWidget> opener;
-
-    void configure(int link)
-    {
-        _configParam config;
-        readConfigFile(&config);
-        config.remote = link;
-        qstrcpy(config.bluemac, "00:11:22:33:44:55");
-        QVERIFY(saveConfigFile(config) > 0);
-        setGforPyrano(config.cpyar);
-        setKforPyrano(config.kpyra);
-    }
+    void configure(int link) { QVERIFY(Instrument::configure(onLink(link))); }
     // A unit of the second dialect at node.
     void startRemote(const std::string& node)
     {
-        remote = std::make_unique<sim::RemoteUnitPeer>();
-        QVERIFY(remote->open(node));
+        QVERIFY(openRemote(node));
         remote->setIrradiance(880.0);
         remote->setCellTemperature(47.0);
         remote->setAmbientTemperature(21.0);
@@ -88,25 +74,11 @@ class TestDialogAmbiente : public QObject {
 private slots:
     void init()
     {
-        root = std::make_unique<testkit::FreshRoot>();
-        QVERIFY(root->isValid());
+        QVERIFY(setUp(true));
         configure(LINK_LOCAL);
-        converter = std::make_unique<sim::Ad7795>();
-        QVERIFY(converter->open());
-        converter->setIrradiance(900.0);
-        converter->setProbeTemperature(25.0);
-        converter->start();
-        opener = std::make_unique<QWidget>();
-        opener->resize(platform::ScreenWidth, platform::ScreenHeight);
-        opener->show();
+        QVERIFY(startConverter());
     }
-    void cleanup()
-    {
-        opener.reset();
-        remote.reset();
-        converter.reset();
-        root.reset();
-    }
+    void cleanup() { tearDown(); }
 
     void stored_data()
     {

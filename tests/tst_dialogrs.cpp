@@ -12,6 +12,7 @@
 #include "storage/config.h"
 #include "tests/kit/exactfloat.h"
 #include "tests/kit/faultkit.h"
+#include "tests/kit/instrument.h"
 #include "tests/kit/screentest.h"
 
 #include <QGridLayout>
@@ -57,34 +58,14 @@ QString gridText(QDialog* dialog, int row, int column)
 
 }  // namespace
 
-class TestDialogRs : public QObject {
+class TestDialogRs : public QObject, public testkit::Instrument {
     Q_OBJECT
-    std::unique_ptr<testkit::FreshRoot> root;
-    std::unique_ptr<sim::PowerBoard> board;
-    std::unique_ptr<sim::Ad7795> converter;
-    std::unique_ptr<sim::RemoteUnitPeer> remote;
-    std::unique_ptr<QWidget> opener;
-
+    // The instrument on link; a serial one has the remote unit at 900 W/m2.
     void startInstrument(int link = LINK_LOCAL)
     {
-        _configParam config;
-        readConfigFile(&config);
-        config.remote = link;
-        qstrcpy(config.bluemac, "00:11:22:33:44:55");
-        QVERIFY(saveConfigFile(config) > 0);
-        board = std::make_unique<sim::PowerBoard>();
-        QVERIFY(board->open(POWER_DEVICE_PORT));
-        board->start();
-        converter = std::make_unique<sim::Ad7795>();
-        QVERIFY(converter->open());
-        converter->setIrradiance(900.0);
-        converter->start();
-        setGforPyrano(config.cpyar);
-        setKforPyrano(config.kpyra);
-        init_ad7795();
+        QVERIFY(start(onLink(link)));
         if (link == LINK_SERIAL) {
-            remote = std::make_unique<sim::RemoteUnitPeer>();
-            QVERIFY(remote->open("/dev/ttyUSB0"));
+            QVERIFY(openRemote("/dev/ttyUSB0"));
             remote->setIrradiance(900.0);
             remote->start();
         }
@@ -116,7 +97,6 @@ class TestDialogRs : public QObject {
         setIrradiance(dialog, g);
         touch(dialog->faseButton);
     }
-    int sweepsServed() const { return countOf(board->received(), "mea_quintor\r"); }
     static bool refusedWith(const EveryBox& boxes, const QString& text)
     {
         return boxes.boxes.size() == 1 && boxes.boxes.first().title == "Irradiazione" &&
@@ -124,22 +104,8 @@ class TestDialogRs : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        root = std::make_unique<testkit::FreshRoot>();
-        QVERIFY(root->isValid());
-        opener = std::make_unique<QWidget>();
-        opener->resize(platform::ScreenWidth, platform::ScreenHeight);
-        opener->show();
-    }
-    void cleanup()
-    {
-        opener.reset();
-        remote.reset();
-        converter.reset();
-        board.reset();
-        root.reset();
-    }
+    void init() { QVERIFY(setUp(true)); }
+    void cleanup() { tearDown(); }
 
     void construction()
     {

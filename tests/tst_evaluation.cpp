@@ -31,71 +31,118 @@ _ramp_iv roundedCurve()
     return c;
 }
 
-EvaluationInput input(float temperature, bool stable, const _ramp_iv* curve)
-{
-    EvaluationInput in;
-    in.probe = PROBE_MODULE;
-    in.temperature = temperature;
-    in.irradiance = 850.4f;
-    in.irradianceStable = stable;
-    in.opc = Measured;
-    in.rounded = curve;
-    return in;
-}
-
-// A measured, judged module: the unrounded curve is the one to save.
-Measurement judgedMeasurement()
+// A swept module with the reference chosen, read at temperature and
+// 850.4 W/m2.
+Measurement sweptModule(float temperature, bool stable)
 {
     Measurement m;
-    const _ramp_iv rounded = roundedCurve();
-    for (int k = 0; k < RAMP_POINTS; ++k) {
-        m.opc.measured.i[k] = rounded.i[k] + 0.001f;
-        m.opc.measured.v[k] = rounded.v[k] + 0.002f;
-    }
-    m.opc.rounded = rounded;
+    m.opc.rounded = roundedCurve();
     m.opc.isc = Measured.isc;
     m.opc.voc = Measured.voc;
     m.opc.impp = Measured.impp;
     m.opc.vmpp = Measured.vmpp;
     m.opc.pmax = Measured.pmax;
     m.curveDone = true;
+    m.reference = {"sim", "Sim Solar", "m1", "SIM 60", Reference, true};
+    EnvironmentReading& env = m.environment;
+    env.temperatureRead = temperature;
+    env.irradianceRead = 850.4f;
+    env.temperatureValid = env.irradianceValid = true;
+    env.irradianceStable = stable;
+    return m;
+}
+
+// A measured, judged module: the unrounded curve is the one to save.
+Measurement judgedMeasurement()
+{
+    Measurement m = sweptModule(43.27f, true);
+    for (int k = 0; k < RAMP_POINTS; ++k) {
+        m.opc.measured.i[k] = m.opc.rounded.i[k] + 0.001f;
+        m.opc.measured.v[k] = m.opc.rounded.v[k] + 0.002f;
+    }
     m.stc.values = {8.76f, 38.19f, 8.17f, 32.19f, 263.0f};
     m.verdict = {250.0f, 5.2f, 1};
-    m.reference = {"sim", "Sim Solar", "m1", "SIM 60", Reference, true};
     m.environment.temperature = 43.27f;
     m.environment.irradiance = 850.4f;
-    m.environment.irradianceStable = true;
     m.ageing = {true, 10.0f, 0.5f};
     return m;
 }
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Ageing)
+
 class TestEvaluation : public QObject {
     Q_OBJECT
 private slots:
     // The curve's own maximum-power point would give 31.5 V, 8.02 A, 253 W;
     // the single-value translation 38.2 V and 32.2 V, 263 W before the last
-    // truncations.
+    // truncations. Aged 10 years at 0.5 %, 237.5 W are expected.
+    void workedCase_data()
+    {
+        QTest::addColumn<Ageing>("ageing");
+        QTest::addColumn<float>("expected");
+        QTest::addColumn<float>("deviation");
+        QTest::newRow("not aged") << Ageing{} << 250.0f << 5.228f;
+        QTest::newRow("aged, not applied") << Ageing{false, 10.0f, 0.5f} << 250.0f << 5.228f;
+        QTest::newRow("aged") << Ageing{true, 10.0f, 0.5f} << 237.5f << 10.766f;
+    }
     void workedCase()
     {
-        const _ramp_iv curve = roundedCurve();
-        Evaluation e = evaluateMeasurement(input(43.27f, true, &curve), Reference);
-        QVERIFY(e.temperatureInRange && e.stc);
-        COMPARE_FLOAT(e.temperature, 43.27f);
-        const KeyValues& s = e.stcResult.values;
+        QFETCH(Ageing, ageing);
+        QFETCH(float, expected);
+        QFETCH(float, deviation);
+        Measurement m = sweptModule(43.27f, true);
+        QVERIFY(translateMeasurement(m, PROBE_MODULE, 1) == StcStep::Translated);
+        COMPARE_FLOAT(m.environment.temperature, 43.27f);
+        COMPARE_FLOAT(m.environment.irradiance, 850.4f);
+        QVERIFY(m.reference.chosen);
+        const KeyValues& s = m.stc.values;
         COMPARE_FLOAT(s.isc, 8.76f);
         COMPARE_FLOAT(s.voc, 38.19f);
         COMPARE_FLOAT(s.impp, 8.17f);
         COMPARE_FLOAT(s.vmpp, 32.19f);
         COMPARE_FLOAT(s.pmax, 263.07f);
-        COMPARE_FLOAT(e.verdict.expectedPower, 250.0f);
-        QVERIFY(std::fabs(e.verdict.deltaPmax - 5.228f) < 1e-3f);
-        QCOMPARE(e.verdict.testResult, 0);
         // The plotted STC curve ends at the STC key values.
-        const _ramp_iv& plot = e.stcResult.plot;
+        const _ramp_iv& plot = m.stc.plot;
         QVERIFY(std::fabs(plot.i[RAMP_POINTS - 1] - s.isc) < 1e-4f);
         QVERIFY(std::fabs(plot.v[0] - s.voc) < 1e-4f);
+
+        m.ageing = ageing;
+        judgeMeasurement(m, MEA_PANEL, 1);
+        COMPARE_FLOAT(m.verdict.expectedPower, expected);
+        QVERIFY(std::fabs(m.verdict.deltaPmax - deviation) < 1e-3f);
+        QCOMPARE(m.verdict.testResult, 0);
+    }
+
+    // Nothing is judged without a reading, a reference or a curve; the valid
+    // readings become the values judged at all the same.
+    void notJudged_data()
+    {
+        QTest::addColumn<bool>("temperatureValid");
+        QTest::addColumn<bool>("irradianceValid");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("curveDone");
+        QTest::newRow("no reading") << false << false << true << true;
+        QTest::newRow("no reference") << true << true << false << true;
+        QTest::newRow("no curve") << true << true << true << false;
+        QTest::newRow("no temperature, no curve") << false << true << true << false;
+    }
+    void notJudged()
+    {
+        QFETCH(bool, temperatureValid);
+        QFETCH(bool, irradianceValid);
+        QFETCH(bool, chosen);
+        QFETCH(bool, curveDone);
+        Measurement m = sweptModule(43.27f, true);
+        m.environment.temperatureValid = temperatureValid;
+        m.environment.irradianceValid = irradianceValid;
+        m.reference.chosen = chosen;
+        m.curveDone = curveDone;
+        QVERIFY(translateMeasurement(m, PROBE_MODULE, 1) == StcStep::NotJudged);
+        QCOMPARE(std::isnan(m.environment.temperature), !temperatureValid);
+        QCOMPARE(std::isnan(m.environment.irradiance), !irradianceValid);
+        QVERIFY(std::isnan(m.stc.values.pmax));
     }
 
     void cellTemperatureLimits_data()
@@ -109,42 +156,45 @@ private slots:
         QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << false;
         QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << false;
     }
+    // Out of limits the reference is dropped, its model kept.
     void cellTemperatureLimits()
     {
         QFETCH(float, reading);
         QFETCH(bool, inRange);
-        const _ramp_iv curve = roundedCurve();
-        Evaluation e = evaluateMeasurement(input(reading, true, &curve), Reference);
-        QCOMPARE(e.temperatureInRange, inRange);
-        QCOMPARE(e.stc, inRange);
-        if (!inRange)
-            COMPARE_FLOAT(e.temperature, -20.0f);
-        else
-            COMPARE_FLOAT(e.temperature, reading);
+        Measurement m = sweptModule(reading, true);
+        const StcStep step = translateMeasurement(m, PROBE_MODULE, 1);
+        QVERIFY(step == (inRange ? StcStep::Translated : StcStep::OutOfRange));
+        QCOMPARE(m.reference.chosen, inRange);
+        QCOMPARE(m.reference.modelName.isEmpty(), !inRange);
+        QCOMPARE(m.reference.brandName.isEmpty(), !inRange);
+        QCOMPARE(m.reference.brandDir.isEmpty(), !inRange);
+        QCOMPARE(m.reference.modelFile, QByteArray("m1"));
+        COMPARE_FLOAT(m.environment.temperature, inRange ? reading : -20.0f);
+        QCOMPARE(std::isnan(m.stc.values.pmax), !inRange);
     }
 
     // The automatic source derives the temperature from Voc: a module whose
     // Voc stays at its rating in dim light is far above 100 C.
     void automaticSourceOutOfRange()
     {
-        EvaluationInput in = input(0.0f, true, nullptr);
-        in.probe = PROBE_AUTO;
-        in.irradiance = 1000.0f;
-        in.opc.voc = 25.0f;
-        Evaluation e = evaluateMeasurement(in, Reference);
-        QVERIFY(!e.temperatureInRange && !e.stc);
-        COMPARE_FLOAT(e.temperature, -20.0f);
+        Measurement m = sweptModule(0.0f, true);
+        m.environment.irradianceRead = 1000.0f;
+        m.opc.voc = 25.0f;
+        QVERIFY(translateMeasurement(m, PROBE_AUTO, 1) == StcStep::OutOfRange);
+        QVERIFY(!m.reference.chosen);
+        COMPARE_FLOAT(m.environment.temperature, -20.0f);
+        QVERIFY(std::isnan(m.stc.values.pmax));
     }
 
     // Without stable irradiance the cell temperature stays, nothing else.
     void unstableIrradiance()
     {
-        const _ramp_iv curve = roundedCurve();
-        Evaluation e = evaluateMeasurement(input(43.27f, false, &curve), Reference);
-        QVERIFY(e.temperatureInRange);
-        QVERIFY(!e.stc);
-        COMPARE_FLOAT(e.temperature, 43.27f);
-        QCOMPARE(e.verdict.testResult, 0);
+        Measurement m = sweptModule(43.27f, false);
+        QVERIFY(translateMeasurement(m, PROBE_MODULE, 1) == StcStep::Unstable);
+        QVERIFY(m.reference.chosen);
+        COMPARE_FLOAT(m.environment.temperature, 43.27f);
+        QVERIFY(std::isnan(m.stc.values.pmax));
+        QCOMPARE(m.verdict.testResult, 0);
     }
 
     void moduleLimits_data()

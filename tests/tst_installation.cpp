@@ -115,7 +115,7 @@ private slots:
     void saveOnlyId()
     {
         InstallationPtr i(newInstallation("Impianto 1"));
-        QByteArray expected = "version = 2.0.2\nid = Impianto 1\ncity = ~\nzip = ~\nprov = ~\nstreet = ~\n"
+        QByteArray expected = "version = " MERIDO_VERSION "\nid = Impianto 1\ncity = ~\nzip = ~\nprov = ~\nstreet = ~\n"
                               "nstri = ~\nnpowe = ~\n";
         QString before = cwd();
         QCOMPARE(saveDataInstallation(i.get()), expected.size());
@@ -139,7 +139,7 @@ private slots:
         i->street = strdup("Corso Francia 1");
         i->nstri = strdup("12");
         i->npowe = strdup("19.80");
-        QByteArray expected = "version = 2.0.2\nid = Tetto Nord\ncity = Torino\nzip = 10100\nprov = TO\n"
+        QByteArray expected = "version = " MERIDO_VERSION "\nid = Tetto Nord\ncity = Torino\nzip = 10100\nprov = TO\n"
                               "street = Corso Francia 1\nnstri = 12\nnpowe = 19.80\n"
                               "pmea = a\npmea = b\nsmea = c\n";
         QCOMPARE(saveDataInstallation(i.get()), expected.size());
@@ -181,13 +181,13 @@ private slots:
         QCOMPARE(cwd(), before);
         QCOMPARE(file("impianto_1"), QByteArray("id = Impianto 1\ncity = ~\nzip = ~\nprov = ~\nstreet = ~\n"
                                                 "nstri = ~\nnpowe = 3.00\npmea = p2\npmea = p1\nsmea = s1\n"
-                                                "version = 2.0.2\n"));
+                                                "version = " MERIDO_VERSION "\n"));
         QCOMPARE(entries(), QStringList{"impianto_1"});
     }
 
     void rewriteKeepsOtherLines()
     {
-        QVERIFY(put("x", "version = 2.0.2\n"
+        QVERIFY(put("x", "version = " MERIDO_VERSION "\n"
                          "# Note\n"
                          "# not valid any more\n"
                          "width = 3\n"
@@ -198,7 +198,7 @@ private slots:
         InstallationPtr i(newInstallation("X"));
         QCOMPARE(updateDataInstallation("x", i.get()), 0);
         QCOMPARE(file("x"), QByteArray("id = X\ncity = ~\nzip = ~\nprov = ~\nstreet = ~\nnstri = ~\nnpowe = ~\n"
-                                       "version = 2.0.2\n# note\n\nowner = comune\n"));
+                                       "version = " MERIDO_VERSION "\n# note\n\nowner = comune\n"));
     }
 
     void rewriteFailures()
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(updateDataInstallation("x", nullptr), -4);
         QVERIFY(entries().isEmpty());
 
-        QByteArray old = "version = 2.0.2\nid = Old\n# Note\n";
+        QByteArray old = "version = " MERIDO_VERSION "\nid = Old\n# Note\n";
         QVERIFY(put("x", old));
         {
             testkit::FileSizeLimit full(20);
@@ -309,7 +309,7 @@ private slots:
 
     void listNodes()
     {
-        QVERIFY(put("a", "version = 2.0.2\nid = A\ncity = ~\nzip = ~\nprov = ~\nstreet = ~\nnstri = 2\n"
+        QVERIFY(put("a", "version = " MERIDO_VERSION "\nid = A\ncity = ~\nzip = ~\nprov = ~\nstreet = ~\nnstri = 2\n"
                          "npowe = 5.00\npmea = m1\n"));
         QVERIFY(put("b", "id B\nnstri N\nid = B\nnstri = 1\n"));
         QVERIFY(QDir(root->path(Dir)).mkdir("sub"));

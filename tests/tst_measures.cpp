@@ -67,7 +67,7 @@ _measure sampleRecord()
 }
 
 const char SampleHeader[] =
-    "fsn = 123\nversion = 2.0.2\nmdata = 2026/12/19\nmtime = 10:20:30\nmnpan = 1\n"
+    "fsn = 123\nversion = " MERIDO_VERSION "\nmdata = 2026/12/19\nmtime = 10:20:30\nmnpan = 1\n"
     "misc = 8.500000\nmvoc = 37.250000\nmimpp = 8.000000\nmvmpp = 30.500000\nmtemp = 45.500000\n"
     "mprobe = 2\nmirr = 850.000000\nmcomp = 1\n"
     "mpmax = 244.000000\nmdpmax = 2.500000\nspmax = 255.750000\nsvoc = 38.000000\nsvmpp = 31.000000\n"
@@ -213,7 +213,7 @@ private slots:
         QFETCH(QByteArray, line);
         _measure rec = sampleRecord();
         QVERIFY(saveMeasuresData(&rec, MEA_PANEL, sn) > 0);
-        QVERIFY(read(PanelDir + "/20261219-102030").startsWith(line + "version = 2.0.2\n"));
+        QVERIFY(read(PanelDir + "/20261219-102030").startsWith(line + "version = " MERIDO_VERSION "\n"));
         freeMeasureData(&rec);
     }
 
@@ -389,7 +389,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(float, current);
         QFETCH(float, voltage);
-        QVERIFY(write(PanelDir + "/m", "version = 2.0.2\nmdata = d\n" + body));
+        QVERIFY(write(PanelDir + "/m", "version = " MERIDO_VERSION "\nmdata = d\n" + body));
         _measure rec;
         QCOMPARE(readMeasureData("m", &rec, MEA_PANEL), result);
         QCOMPARE(rec.curve.i[index], current);

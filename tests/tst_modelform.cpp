@@ -31,7 +31,7 @@ const Typed TenValues[] = {{ModelForm::Pmax, "250"},   {ModelForm::Noct, "45"}, 
                            {ModelForm::Alpha, "0.05"}, {ModelForm::Gamma, "-0.45"}, {ModelForm::TollMinus, "0"},
                            {ModelForm::TollPlus, "3"}};
 
-const QByteArray NewModelBytes = "version = 2.0.2\nname = XY 250\npmax = 250.00\nnoct = 45.00\nimpp = 8.20\n"
+const QByteArray NewModelBytes = "version = " MERIDO_VERSION "\nname = XY 250\npmax = 250.00\nnoct = 45.00\nimpp = 8.20\n"
                                  "vmpp = 30.50\nisc = 8.80\nvoc = 37.60\ntype = 0\nkisc = 0.0500\nkvoc = -0.3500\n"
                                  "kpmax = -0.4500\ntollp = 3.00\ntollm = 0.00\n";
 

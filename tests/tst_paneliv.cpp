@@ -21,6 +21,7 @@
 #include "sim/remoteunit.h"
 #include "tests/kit/datatree.h"
 #include "tests/kit/exactfloat.h"
+#include "tests/kit/instrument.h"
 #include "tests/kit/modelkit.h"
 #include "tests/kit/screentest.h"
 
@@ -54,34 +55,10 @@ bool sameImage(const QPixmap& shown, const QString& icon) { return shown.toImage
 
 }  // namespace
 
-class TestPanelIV : public QObject {
+class TestPanelIV : public QObject, public testkit::Instrument {
     Q_OBJECT
-    std::unique_ptr<testkit::FreshRoot> root;
-    std::unique_ptr<sim::PowerBoard> board;
-    std::unique_ptr<sim::Ad7795> converter;
-    std::unique_ptr<sim::RemoteUnitPeer> remote;
-    _configParam config;
-
-    // The instrument with the configuration edited: board, converter at
-    // 900 W/m2 and 25 C, mains present.
-    void startInstrument(const Edit& edit = {})
-    {
-        readConfigFile(&config);
-        if (edit)
-            edit(config);
-        QVERIFY(saveConfigFile(config) > 0);
-        board = std::make_unique<sim::PowerBoard>();
-        QVERIFY(board->open(POWER_DEVICE_PORT));
-        board->start();
-        converter = std::make_unique<sim::Ad7795>();
-        QVERIFY(converter->open());
-        converter->setIrradiance(900.0);
-        converter->setProbeTemperature(25.0);
-        converter->start();
-        setGforPyrano(config.cpyar);
-        setKforPyrano(config.kpyra);
-        init_ad7795();
-    }
+    // The instrument with the configuration edited.
+    void startInstrument(const Edit& edit = {}) { QVERIFY(start(edit)); }
     std::unique_ptr<PanelIV> openScreen()
     {
         auto panel = std::make_unique<PanelIV>(nullptr);
@@ -89,7 +66,6 @@ class TestPanelIV : public QObject {
         return panel;
     }
     static float measuredTemperature(const PanelIV& panel) { return panel.measurement().environment.temperature; }
-    int sweepsServed() const { return modelkit::sweepsServed(board->received()); }
     void compareBox(const BoxSeen& box, QMessageBox::Icon icon, const QString& title, const QString& text)
     {
         QVERIFY(box.shown);
@@ -177,18 +153,8 @@ class TestPanelIV : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        root = std::make_unique<testkit::DataTree>();
-        QVERIFY(root->isValid());
-    }
-    void cleanup()
-    {
-        remote.reset();
-        converter.reset();
-        board.reset();
-        root.reset();
-    }
+    void init() { QVERIFY(setUp()); }
+    void cleanup() { tearDown(); }
 
     void construction()
     {
@@ -310,8 +276,7 @@ private slots:
             c.utemp = 45.0f;
         });
         if (link == LINK_SERIAL) {
-            remote = std::make_unique<sim::RemoteUnitPeer>();
-            QVERIFY(remote->open("/dev/ttyUSB0"));
+            QVERIFY(openRemote("/dev/ttyUSB0"));
             remote->setVersion("VERSION : REMOTE 2.0.1");
             remote->setIrradiance(880.0);
             remote->setCellTemperature(47.0);
@@ -345,8 +310,7 @@ private slots:
             c.tprobe = PROBE_MODULE;
         });
         if (present) {
-            remote = std::make_unique<sim::RemoteUnitPeer>();
-            QVERIFY(remote->open("/dev/ttyUSB0"));
+            QVERIFY(openRemote("/dev/ttyUSB0"));
             remote->setVersion("VERSION : REMOTE 2.0.1");
             remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Silent);
             remote->setAnswer("TEMPCELL", sim::RemoteUnitPeer::Answer::Silent);
@@ -575,17 +539,7 @@ private slots:
         compareBox(boxes->boxes.at(0), QMessageBox::Critical, "Power Device", "Problema di connessione al Power Device.");
         verifyReset(*panel);
 
-        bool lockedOut = false;
-        auto watch = screentest::whenModal<DialogShutDown>([&](DialogShutDown*) {
-            lockedOut = true;
-            sim::setGpioLevel(sim::MainsNode, 1);
-        });
-        converter->setBatteryVolts(6.0);
-        sim::setGpioLevel(sim::MainsNode, 0);
-        for (int k = 0; k < 200 && !(lockedOut && !DialogShutDown::isOpen()); ++k)
-            screentest::runFor(5);
-        QVERIFY(lockedOut && !DialogShutDown::isOpen());
-        screentest::runFor(20);  // the screen's own check has seen it
+        QVERIFY(lockOut());
 
         boxes = answerBoxes(2);
         screentest::touch(panel->startButton);
@@ -768,7 +722,7 @@ private slots:
         QVERIFY(!panel->saveButton->isEnabled() && !panel->canSave());
         QCOMPARE(panel->lastComment(), QString("roof east"));
 
-        const QStringList files = static_cast<testkit::DataTree&>(*root).files("/meridodata/datameapanel");
+        const QStringList files = root->files("/meridodata/datameapanel");
         QCOMPARE(files.size(), 1);
         _measure rec{};
         QVERIFY(readMeasureData(files.first().toLocal8Bit().constData(), &rec, MEA_PANEL) >= 0);
@@ -808,7 +762,7 @@ private slots:
         QCOMPARE(box.informativeText, QString("Nome della misura già presente."));
         QVERIFY(!panel->saveButton->isEnabled());
         QCOMPARE(panel->lastComment(), QString());
-        QCOMPARE(static_cast<testkit::DataTree&>(*root).files("/meridodata/datameapanel").size(), 1);
+        QCOMPARE(root->files("/meridodata/datameapanel").size(), 1);
     }
 
     // A save that fails for another reason says so; a missing directory

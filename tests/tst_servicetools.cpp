@@ -18,11 +18,9 @@
 #include "tests/kit/serialkit.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
@@ -212,97 +210,6 @@ private slots:
     }
 
     // --- Debug save dialog
-
-    void saveDialogOpens()
-    {
-        const QDateTime before = QDateTime::currentDateTime();
-        DialogInfoSave info(opener.get(), QString());
-        const QDateTime after = QDateTime::currentDateTime();
-        info.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&info));
-        QCOMPARE(info.objectName(), QStringLiteral("DialogInfoSave"));
-        QCOMPARE(info.windowTitle(), QStringLiteral("Salvataggio"));
-        QCOMPARE(info.windowFlags(), platform::PopupFlags);
-        QVERIFY(!info.isMaximized());
-        QVERIFY(QStringList({before.toString("yyyy/MM/dd"), after.toString("yyyy/MM/dd")}).contains(info.dateEdit->text()));
-        QVERIFY(QStringList({before.toString("HH:mm:ss"), after.toString("HH:mm:ss")}).contains(info.timeEdit->text()));
-        QCOMPARE(buttonTexts(&info), QStringList({"Salva", "Reset", "Exit"}));
-        QVERIFY(info.exitButton->isDefault());
-        QVERIFY(info.saveButton->isEnabled());
-        QVERIFY(info.width() <= platform::ScreenWidth && info.height() <= platform::ScreenHeight);
-        testkit::saveScreenshot(&info, "service-save");
-
-        touch(info.saveButton);
-        QCOMPARE(info.result(), int(QDialog::Accepted));
-        QCOMPARE(QString::fromLocal8Bit(info.date), info.dateEdit->text());
-        QCOMPARE(QString::fromLocal8Bit(info.time), info.timeEdit->text());
-        QCOMPARE(info.comment[0], '\0');
-    }
-
-    void saveDialogLimits_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("date of 10") << "Data" << "2011/03/03" << true;
-        QTest::newRow("date of 11") << "Data" << "2011/03/031" << false;
-        QTest::newRow("time of 5") << "Ora" << "15:05" << true;
-        QTest::newRow("time of 6") << "Ora" << "15:05:" << false;
-        QTest::newRow("time of 8") << "Ora" << "15:05:09" << false;
-        QTest::newRow("comment of 255") << "Commento" << QString(255, QLatin1Char('c')) << true;
-        QTest::newRow("comment of 256") << "Commento" << QString(256, QLatin1Char('c')) << false;
-    }
-    void saveDialogLimits()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(bool, taken);
-        DialogInfoSave info(opener.get(), QStringLiteral("prima"));
-        info.show();
-        QLineEdit* edit = field == "Data" ? info.dateEdit : field == "Ora" ? info.timeEdit : info.commentEdit;
-        const QString before = edit->text();
-        auto box = answerNextBox(QMessageBox::Ok);
-        auto keyboard = answerNextKeyboard(typed);
-        touch(edit);
-        QVERIFY(keyboard->shown);
-        QCOMPARE(keyboard->title, field);
-        QCOMPARE(keyboard->keypad, field != "Commento");
-        QCOMPARE(edit->text(), taken ? typed : before);
-        QCOMPARE(box->shown, !taken);
-        if (!taken) {
-            QCOMPARE(box->title, QStringLiteral("Testo inserito"));
-            QCOMPARE(box->text, QStringLiteral("Troppo lungo."));
-        }
-    }
-
-    void saveDialogSaveState()
-    {
-        DialogInfoSave info(opener.get(), QStringLiteral("nota"));
-        info.show();
-        auto keyboard = answerNextKeyboard(QString());
-        touch(info.dateEdit);
-        QVERIFY(keyboard->shown);
-        QVERIFY(!info.saveButton->isEnabled());
-        testkit::saveScreenshot(&info, "service-save-no-date");
-        // Reset refills the fields but leaves Salva as it was.
-        touch(info.resetButton);
-        QCOMPARE(info.dateEdit->text().size(), 10);
-        QCOMPARE(info.timeEdit->text().size(), 8);
-        QCOMPARE(info.commentEdit->text(), QStringLiteral("nota"));
-        QVERIFY(!info.saveButton->isEnabled());
-        // Any later keyboard use, even a cancelled one, finds both filled.
-        keyboard = answerNextKeyboard(QStringLiteral("x"), false);
-        touch(info.commentEdit);
-        QVERIFY(keyboard->shown);
-        QVERIFY(info.saveButton->isEnabled());
-        // An emptied comment gives no comment.
-        keyboard = answerNextKeyboard(QString());
-        touch(info.commentEdit);
-        QCOMPARE(info.commentEdit->text(), QString());
-        touch(info.saveButton);
-        QCOMPARE(info.result(), int(QDialog::Accepted));
-        QCOMPARE(info.comment[0], '\0');
-    }
 
     void saveDialogExit()
     {

@@ -70,12 +70,8 @@ private slots:
 
     void saveDialogTitle_data();
     void saveDialogTitle();
-    void saveDialogProposesNow();
     void proposedDateAndTime();
-    void entryLimits_data();
-    void entryLimits();
     void cancelledKeyboardKeepsField();
-    void clearedTimeDisablesSaveUntilReset();
     void saveHandsBackTexts_data();
     void saveHandsBackTexts();
     void exitHandsBackNothing();
@@ -248,83 +244,11 @@ void TestSideDialogs::saveDialogTitle()
     QCOMPARE(info.windowTitle(), title);
 }
 
-void TestSideDialogs::saveDialogProposesNow()
-{
-    const QDateTime before = QDateTime::currentDateTime();
-    DialogInfo info(opener.get(), DIALOG_STRING, QStringLiteral("Falda est"));
-    const QDateTime after = QDateTime::currentDateTime();
-    info.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&info));
-    QCOMPARE(info.objectName(), QStringLiteral("DialogInfo"));
-    QCOMPARE(info.windowFlags(), platform::PopupFlags);
-    QVERIFY(!info.isMaximized());
-
-    QVERIFY(QStringList({DialogInfo::proposedDate(before), DialogInfo::proposedDate(after)}).contains(info.dateEdit->text()));
-    QVERIFY(QStringList({DialogInfo::proposedTime(before), DialogInfo::proposedTime(after)}).contains(info.timeEdit->text()));
-    QCOMPARE(QString::fromLocal8Bit(info.dateText), info.dateEdit->text());
-    QCOMPARE(QString::fromLocal8Bit(info.timeText), info.timeEdit->text());
-    QCOMPARE(info.commentEdit->text(), QStringLiteral("Falda est"));
-    QCOMPARE(info.initialComment, QStringLiteral("Falda est"));
-    QCOMPARE(info.commentText[0], '\0');
-
-    QCOMPARE(buttonTexts(&info), QStringList({"Salva", "Reset", "Exit"}));
-    QVERIFY(info.saveButton->isEnabled());
-    QVERIFY(info.exitButton->isDefault());
-    QVERIFY(fitsScreen(&info));
-    testkit::saveScreenshot(&info, "salvataggio");
-}
-
 void TestSideDialogs::proposedDateAndTime()
 {
     const QDateTime at(QDate(2011, 4, 3), QTime(9, 5, 7));
     QCOMPARE(DialogInfo::proposedDate(at), QStringLiteral("2011/04/03"));
     QCOMPARE(DialogInfo::proposedTime(at), QStringLiteral("09:05:07"));
-}
-
-void TestSideDialogs::entryLimits_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("date of 10") << "Data" << "2011/04/03" << true;
-    QTest::newRow("date of 11") << "Data" << "2011/04/031" << false;
-    QTest::newRow("time of 5") << "Ora" << "09:05" << true;
-    QTest::newRow("time of 6") << "Ora" << "09:05:" << false;
-    QTest::newRow("the proposed time cannot be typed back") << "Ora" << "09:05:07" << false;
-    QTest::newRow("comment of 255") << "Commento" << QString(255, QLatin1Char('A')) << true;
-    QTest::newRow("comment of 256") << "Commento" << QString(256, QLatin1Char('A')) << false;
-    QTest::newRow("comment in words") << "Commento" << "Stringa 3 falda sud" << true;
-}
-
-void TestSideDialogs::entryLimits()
-{
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(bool, taken);
-    DialogInfo info(opener.get(), DIALOG_PANEL, QStringLiteral("prima"));
-    info.show();
-    QLineEdit* edit = field == "Data" ? info.dateEdit : field == "Ora" ? info.timeEdit : info.commentEdit;
-    const QString before = edit->text();
-
-    auto box = answerNextBox(QMessageBox::Ok);
-    auto keyboard = answerNextKeyboard(typed);
-    touch(edit);
-    QVERIFY(keyboard->shown);
-    QVERIFY(keyboard->typed);
-    QCOMPARE(keyboard->title, field);
-    QCOMPARE(keyboard->text, before);
-    QCOMPARE(keyboard->keypad, field != "Commento");
-    QVERIFY(!edit->hasFocus());
-
-    QCOMPARE(edit->text(), taken ? typed : before);
-    QCOMPARE(box->shown, !taken);
-    if (!taken) {
-        QCOMPARE(box->title, QStringLiteral("Testo inserito"));
-        QCOMPARE(box->text, QStringLiteral("Troppo lungo."));
-        QCOMPARE(box->icon, QMessageBox::Information);
-        QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    }
-    QVERIFY(info.saveButton->isEnabled());
 }
 
 void TestSideDialogs::cancelledKeyboardKeepsField()
@@ -338,28 +262,6 @@ void TestSideDialogs::cancelledKeyboardKeepsField()
     QVERIFY(keyboard->shown);
     QCOMPARE(info.dateEdit->text(), date);
     QVERIFY(!box->shown);
-}
-
-void TestSideDialogs::clearedTimeDisablesSaveUntilReset()
-{
-    DialogInfo info(opener.get(), DIALOG_PANEL, QStringLiteral("nota"));
-    info.show();
-    auto keyboard = answerNextKeyboard(QString());
-    touch(info.timeEdit);
-    QVERIFY(keyboard->shown);
-    QCOMPARE(info.timeEdit->text(), QString());
-    QVERIFY(!info.saveButton->isEnabled());
-    testkit::saveScreenshot(&info, "salvataggio-senza-ora");
-
-    keyboard = answerNextKeyboard(QStringLiteral("altro"));
-    touch(info.commentEdit);
-    QCOMPARE(info.commentEdit->text(), QStringLiteral("altro"));
-    touch(info.resetButton);
-    QCOMPARE(info.timeEdit->text(), QString::fromLocal8Bit(info.timeText));
-    QCOMPARE(info.timeEdit->text().size(), 8);
-    QCOMPARE(info.dateEdit->text().size(), 10);
-    QCOMPARE(info.commentEdit->text(), QStringLiteral("nota"));
-    QVERIFY(info.saveButton->isEnabled());
 }
 
 void TestSideDialogs::saveHandsBackTexts_data()

@@ -125,7 +125,7 @@ private slots:
         for (const char* command : {"irradiance 640", "cell 52.5", "ambient 18"})
             setOrFail(command);
         for (_remoteUnitLink link : {LINK_SERIAL, LINK_BLUETOOTH}) {
-            RemoteUnit unit(link, 10.54f);
+            RemoteUnit unit(link, DefaultPyranometerSensitivity);
             QCOMPARE(unit.connect(), 1);
             char valid = 0;
             QCOMPARE(unit.getPirano(&valid), 640.0f);
@@ -139,11 +139,11 @@ private slots:
     {
         setOrFail("remote off");
         QVERIFY(!QFileInfo::exists(root->path("/dev/ttyUSB0")));
-        QCOMPARE(RemoteUnit(LINK_SERIAL, 10.54f).connect(), 0);
-        QCOMPARE(RemoteUnit(LINK_BLUETOOTH, 10.54f).connect(), 0);
+        QCOMPARE(RemoteUnit(LINK_SERIAL, DefaultPyranometerSensitivity).connect(), 0);
+        QCOMPARE(RemoteUnit(LINK_BLUETOOTH, DefaultPyranometerSensitivity).connect(), 0);
         QVERIFY(show().contains("remote off\n"));
         setOrFail("remote on");
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         char valid = 0;
         QCOMPARE(unit.getPirano(&valid), 850.0f);

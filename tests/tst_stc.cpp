@@ -1,11 +1,14 @@
 // Translation to standard conditions, cell temperature and pass/fail tests.
+#include "pvcalc/evaluation.h"
 #include "pvcalc/pvcompute.h"
 #include "pvcalc/stc.h"
+#include "pvcalc/sweep.h"
 #include "sim/pvmodel.h"
 #include "tests/kit/exactfloat.h"
 #include "tests/kit/modelkit.h"
 #include "tests/kit/testkit.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -32,56 +35,41 @@ _panelFeature refModule()
     return f;
 }
 
-// The operating values of a sweep as the measuring screens form them from
-// the calibrated curve and the board's short-circuit current and
-// open-circuit voltage.
-struct OperatingValues {
-    _ramp_iv ramp;  // rounded
-    float isc, voc, impp, vmpp, pmax;
-};
-
-OperatingValues operatingValues(const _ramp_iv& measured, float isc, float voc)
+// Counts that convert to the given amperes and volts with decimal gains.
+_configParam decimalGains()
 {
-    OperatingValues o{};
-    o.voc = rndf(rndf(voc * isc, 2) / isc, 2);
-    o.isc = rndCurrent(isc);
+    _configParam cfg{};
+    cfg.adci1 = 0.0001f;
+    cfg.adcv1 = 0.0001f;
+    return cfg;
+}
+
+int counts(double value) { return static_cast<int>(std::lround(value * 10000.0)); }
+
+// The sweep of a measured curve and the board's short-circuit current and
+// open-circuit voltage, as the measuring screens process it.
+SweepCurves sweepOf(const _ramp_iv& measured, double isc, double voc)
+{
+    _raw_ramp_iv raw{};
     for (int k = 0; k < RAMP_POINTS; ++k) {
-        o.ramp.i[k] = rndCurrent(measured.i[k]);
-        o.ramp.v[k] = rndVoltage(measured.v[k]);
-        float p = rndPower(o.ramp.v[k] * o.ramp.i[k]);
-        if (p > o.pmax) {
-            o.impp = o.ramp.i[k];
-            o.vmpp = o.ramp.v[k];
-            o.pmax = p;
-        }
+        raw.i[k] = counts(measured.i[k]);
+        raw.v[k] = counts(measured.v[k]);
     }
-    o.pmax = rndf(o.impp * o.vmpp, 2);
-    o.vmpp = rndf(o.pmax / o.impp, 2);
-    return o;
+    _info_last info{};
+    info.icc = counts(isc);
+    info.voc = counts(voc);
+    return processSweep(raw, info, decimalGains());
 }
 
-// The standard-condition values the screens derive from the operating ones.
-struct StcValues {
-    _ramp_iv ramp;
-    float curveVmpp, curveImpp, curvePmax, vmax, imax;  // of the translated curve
-    float isc, voc, impp, vmpp, pmax;
+KeyValues keyValues(const SweepCurves& s) { return {s.isc, s.voc, s.impp, s.vmpp, s.pmax}; }
+
+// Points of a curve: index, current, voltage.
+struct CurvePoint {
+    int k;
+    float i;
+    float v;
 };
-
-StcValues translate(const OperatingValues& o, float G, float T, const _panelFeature& f)
-{
-    StcValues s{};
-    compensazione_curva(&o.ramp, &s.ramp, o.isc, o.voc, G, T, &f, &s.curveVmpp, &s.curveImpp, &s.curvePmax, &s.vmax,
-                        &s.imax);
-    s.isc = compensazione_pto_corrente(o.isc, o.isc, G, T, &f);
-    s.voc = compensazione_pto_tensione(o.voc, o.voc, 0, s.isc, G, T, &f);
-    s.impp = compensazione_pto_corrente(o.impp, o.isc, G, T, &f);
-    s.pmax = compensazione_potenza_secondo_qk(o.pmax, G, T, &f);
-    s.vmpp = compensazione_vmpp_secondo_qk(s.impp, s.pmax);
-    s.pmax = rndf(s.vmpp * s.impp, 2);
-    s.vmpp = rndf(s.pmax / s.impp, 2);
-    s.voc = rndf(rndf(s.isc * s.voc, 2) / s.isc, 2);
-    return s;
-}
+using CurvePoints = QVector<CurvePoint>;
 
 // A sweep of the model from open circuit (index 0) to short circuit.
 _ramp_iv sweep(const sim::PvCurve& curve)
@@ -97,9 +85,21 @@ _ramp_iv sweep(const sim::PvCurve& curve)
 
 using modelkit::modelFeature;
 
+void compareKeyValues(const KeyValues& actual, const KeyValues& expected)
+{
+    COMPARE_FLOAT(actual.isc, expected.isc);
+    COMPARE_FLOAT(actual.voc, expected.voc);
+    COMPARE_FLOAT(actual.impp, expected.impp);
+    COMPARE_FLOAT(actual.vmpp, expected.vmpp);
+    COMPARE_FLOAT(actual.pmax, expected.pmax);
+}
+
 double percent(double value, double reference) { return (value - reference) / reference * 100.0; }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(KeyValues)
+Q_DECLARE_METATYPE(CurvePoints)
 
 class TestStc : public QObject {
     Q_OBJECT
@@ -190,25 +190,60 @@ private slots:
         COMPARE_FLOAT(compensazione_vmpp_secondo_qk(0.0f, 244.0f), Inf);
     }
 
-    void workedModuleValues()
+    // Sweeps at 812.4 W/m2 and 47.26 C and at STC through the screens'
+    // processing and translation, worked by hand. The knee at 300 gives the
+    // operating maximum (181 W against 180 W at 320); translated point by
+    // point 320 gives the larger power (8.4 A x 28.9 V against 7.97 A x
+    // 30.4 V), yet the key values come from the operating ones.
+    void workedModule_data()
     {
-        // A sweep at 812.4 W/m2 and 47.26 C: the screens' operating values, then
-        // their translation.
-        _panelFeature f = refModule();
-        _ramp_iv measured{};
-        measured.i[100] = 6.55f;
-        measured.v[100] = 27.6f;
-        OperatingValues o = operatingValues(measured, 7.123f, 33.87f);
-        COMPARE_FLOAT(o.isc, 7.12f);
-        COMPARE_FLOAT(o.voc, 33.86f);  // truncated through the product with the current
-        COMPARE_FLOAT(o.pmax, 180.78f);
-        COMPARE_FLOAT(o.vmpp, 27.59f);
-        StcValues s = translate(o, 812.4f, 47.26f, f);
-        COMPARE_FLOAT(s.isc, 8.67f);
-        COMPARE_FLOAT(s.voc, 36.69f);
-        COMPARE_FLOAT(s.impp, 7.97f);
-        COMPARE_FLOAT(s.vmpp, 30.59f);
-        COMPARE_FLOAT(s.pmax, 243.88f);
+        QTest::addColumn<CurvePoints>("measured");
+        QTest::addColumn<float>("G");
+        QTest::addColumn<float>("T");
+        QTest::addColumn<KeyValues>("opc");
+        QTest::addColumn<KeyValues>("stc");
+        QTest::addColumn<CurvePoints>("translated");
+        const CurvePoints knee{{0, 0.05f, 33.9f}, {100, 3.2f, 31.9f}, {300, 6.55f, 27.6f}, {511, 7.12f, 0.0f}};
+        const CurvePoints secondKnee = knee + CurvePoints{{320, 6.9f, 26.1f}};
+        // Voc is truncated through the product with Isc, then Pmax from the
+        // maximum-power point and Vmpp back from it.
+        const KeyValues opc{7.12f, 33.86f, 6.55f, 27.59f, 180.78f};
+        // Isc 7.12 x 1.2178; Voc 33.86 + 2.84 = 36.7, then 36.69 through
+        // 8.67 x 36.7 = 318.18; Impp 6.55 x 1.2178; Pmax 180.78 x 1.3496 = 244,
+        // Vmpp 244 / 7.97 = 30.6, Pmax 30.6 x 7.97 = 243.88, Vmpp 243.88 / 7.97.
+        const KeyValues warm{8.67f, 36.69f, 7.97f, 30.59f, 243.88f};
+        const CurvePoints warmCurve{{0, 0.06f, 36.7f},  {100, 3.89f, 34.7f}, {300, 7.97f, 30.4f},
+                                    {511, 8.67f, 2.8f}, {200, 0.0f, 2.8f}};
+        QTest::newRow("warm, knee") << knee << 812.4f << 47.26f << opc << warm << warmCurve;
+        QTest::newRow("warm, second knee") << secondKnee << 812.4f << 47.26f << opc << warm
+                                           << warmCurve + CurvePoints{{320, 8.4f, 28.9f}};
+        // Only rounded: Voc 33.9, then 33.89 through 7.12 x 33.9 = 241.36;
+        // Pmax 181, Vmpp 181 / 6.55 = 27.6, Pmax 27.6 x 6.55, Vmpp 180.78 / 6.55.
+        const KeyValues atStc{7.12f, 33.89f, 6.55f, 27.59f, 180.78f};
+        const CurvePoints stcCurve{{0, 0.05f, 33.9f}, {100, 3.2f, 31.9f}, {300, 6.55f, 27.6f},
+                                   {511, 7.12f, 0.0f}, {200, 0.0f, 0.0f}};
+        QTest::newRow("at STC, knee") << knee << 1000.0f << 25.0f << opc << atStc << stcCurve;
+    }
+    void workedModule()
+    {
+        QFETCH(CurvePoints, measured);
+        QFETCH(float, G);
+        QFETCH(float, T);
+        QFETCH(KeyValues, opc);
+        QFETCH(KeyValues, stc);
+        QFETCH(CurvePoints, translated);
+        _ramp_iv curve{};
+        for (const CurvePoint& p : measured)
+            curve.i[p.k] = p.i, curve.v[p.k] = p.v;
+        const SweepCurves o = sweepOf(curve, 7.123, 33.87);
+        compareKeyValues(keyValues(o), opc);
+
+        const StcResult s = translateToStc(o.rounded, keyValues(o), G, T, refModule());
+        compareKeyValues(s.values, stc);
+        for (const CurvePoint& p : translated) {
+            COMPARE_FLOAT(s.curve.i[p.k], p.i);
+            COMPARE_FLOAT(s.curve.v[p.k], p.v);
+        }
     }
 
     void curveTranslation()
@@ -437,24 +472,32 @@ private slots:
         sim::PvCurve stc(module, {1000.0, 25.0, 1});
         _panelFeature f = modelFeature(module);
         sim::PvCurve opc(module, {irradiance, cellTemp, 1});
-        OperatingValues o = operatingValues(sweep(opc), static_cast<float>(opc.isc()), static_cast<float>(opc.voc()));
+        const SweepCurves o = sweepOf(sweep(opc), opc.isc(), opc.voc());
         float G = static_cast<float>(irradiance);
         float T = calcola_temperatura(PROBE_MODULE, 1, static_cast<float>(cellTemp), G, o.voc, &f);
-        StcValues s = translate(o, G, T, f);
-        double isc = percent(s.isc, stc.isc());
-        double voc = percent(s.voc, stc.voc());
-        double pmax = percent(s.pmax, stc.pmax());
-        double curvePmax = percent(s.curvePmax, stc.pmax());
-        qInfo("Isc %+.2f%%, Voc %+.2f%%, Pmax %+.2f%% (of the translated curve %+.2f%%)", isc, voc, pmax, curvePmax);
+        const StcResult s = translateToStc(o.rounded, keyValues(o), G, T, f);
+        double vmax = 0.0, imax = 0.0;
+        curvePoints(s.curve, &vmax, &imax);
+        float impp = 0.0f, vmpp = 0.0f, curvePmax = 0.0f;
+        maximumPowerPoint(s.curve, &impp, &vmpp, &curvePmax);
+        const KeyValues& v = s.values;
+        // The plotted copy ends at the key values.
+        QVERIFY(std::fabs(s.plot.i[RAMP_POINTS - 1] - v.isc) < 1e-4f);
+        QVERIFY(std::fabs(s.plot.v[0] - v.voc) < 1e-4f);
+        double isc = percent(v.isc, stc.isc());
+        double voc = percent(v.voc, stc.voc());
+        double pmax = percent(v.pmax, stc.pmax());
+        double curvePower = percent(curvePmax, stc.pmax());
+        qInfo("Isc %+.2f%%, Voc %+.2f%%, Pmax %+.2f%% (of the translated curve %+.2f%%)", isc, voc, pmax, curvePower);
         QVERIFY(std::fabs(isc) <= 0.5);
         QVERIFY(std::fabs(voc) <= 3.0);
         QVERIFY(std::fabs(pmax) <= pmaxLimit);
-        QVERIFY(std::fabs(curvePmax) <= pmaxLimit);
-        QVERIFY(std::fabs(percent(s.imax, stc.isc())) <= 0.5);
-        QVERIFY(std::fabs(percent(s.vmax, stc.voc())) <= 3.0);
+        QVERIFY(std::fabs(curvePower) <= pmaxLimit);
+        QVERIFY(std::fabs(percent(imax, stc.isc())) <= 0.5);
+        QVERIFY(std::fabs(percent(vmax, stc.voc())) <= 3.0);
         if (irradiance == 1000.0 && cellTemp == 25.0) {
             QVERIFY(std::fabs(isc) <= 0.1 && std::fabs(voc) <= 0.1 && std::fabs(pmax) <= 0.1);
-            QVERIFY(std::fabs(curvePmax) <= 0.1);
+            QVERIFY(std::fabs(curvePower) <= 0.1);
         }
     }
 };

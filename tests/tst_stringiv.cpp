@@ -13,6 +13,7 @@
 #include "sim/powerboard.h"
 #include "tests/kit/datatree.h"
 #include "tests/kit/exactfloat.h"
+#include "tests/kit/instrument.h"
 #include "tests/kit/modelkit.h"
 #include "tests/kit/screentest.h"
 
@@ -24,30 +25,14 @@
 #include <cmath>
 #include <memory>
 
-class TestStringIV : public QObject {
+class TestStringIV : public QObject, public testkit::Instrument {
     Q_OBJECT
-    std::unique_ptr<testkit::DataTree> root;
-    std::unique_ptr<sim::PowerBoard> board;
-    std::unique_ptr<sim::Ad7795> converter;
-
+    // A string of modules at 900 W/m2 and 40 C, its module in the catalogue.
     void startInstrument(int modules)
     {
-        _configParam config;
-        readConfigFile(&config);
-        config.tprobe = PROBE_MODULE;
-        QVERIFY(saveConfigFile(config) > 0);
-        board = std::make_unique<sim::PowerBoard>();
-        QVERIFY(board->open(POWER_DEVICE_PORT));
+        QVERIFY(start([](_configParam& c) { c.tprobe = PROBE_MODULE; }));
         board->setConditions({900.0, 40.0, modules});
-        board->start();
-        converter = std::make_unique<sim::Ad7795>();
-        QVERIFY(converter->open());
-        converter->setIrradiance(900.0);
         converter->setProbeTemperature(40.0);
-        converter->start();
-        setGforPyrano(config.cpyar);
-        setKforPyrano(config.kpyra);
-        init_ad7795();
         QVERIFY(modelkit::writeModel(*root, "sim", "Sim Solar", "m1", "SIM 60", modelkit::modelFeature(sim::PvModule())));
     }
     std::unique_ptr<StringIV> openScreen()
@@ -72,20 +57,10 @@ class TestStringIV : public QObject {
             screentest::touch(apply ? d->applyButton : d->cancelButton);
         });
     }
-    int sweepsServed() const { return modelkit::sweepsServed(board->received()); }
 
 private slots:
-    void init()
-    {
-        root = std::make_unique<testkit::DataTree>();
-        QVERIFY(root->isValid());
-    }
-    void cleanup()
-    {
-        converter.reset();
-        board.reset();
-        root.reset();
-    }
+    void init() { QVERIFY(setUp()); }
+    void cleanup() { tearDown(); }
 
     void construction()
     {

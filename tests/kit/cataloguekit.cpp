@@ -11,7 +11,7 @@ QByteArray modelText(const QByteArray& name, float pmax, float vmpp, float impp,
                      float kvoc)
 {
     auto number = [](float value, int decimals) { return QByteArray::number(double(value), 'f', decimals); };
-    return "version = 2.0.2\nname = " + name + "\npmax = " + number(pmax, 2) + "\nnoct = 45.00\nimpp = " +
+    return "version = " MERIDO_VERSION "\nname = " + name + "\npmax = " + number(pmax, 2) + "\nnoct = 45.00\nimpp = " +
            number(impp, 2) + "\nvmpp = " + number(vmpp, 2) + "\nisc = " + number(isc, 2) + "\nvoc = " +
            number(voc, 2) + "\ntype = " + QByteArray::number(type) + "\nkisc = 0.0500\nkvoc = " + number(kvoc, 4) +
            "\nkpmax = -0.4500\ntollp = 3.00\ntollm = 0.00\n";

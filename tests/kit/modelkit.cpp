@@ -25,7 +25,7 @@ _panelFeature modelFeature(const sim::PvModule& module)
 QByteArray modelFile(const QByteArray& name, const _panelFeature& f)
 {
     auto n = [](float value, int decimals) { return QByteArray::number(double(value), 'f', decimals); };
-    return "version = 2.0.2\nname = " + name + "\npmax = " + n(f.pmax, 2) + "\nnoct = " + n(f.noct, 2) +
+    return "version = " MERIDO_VERSION "\nname = " + name + "\npmax = " + n(f.pmax, 2) + "\nnoct = " + n(f.noct, 2) +
            "\nimpp = " + n(f.impp, 2) + "\nvmpp = " + n(f.vmpp, 2) + "\nisc = " + n(f.isc, 2) + "\nvoc = " +
            n(f.voc, 2) + "\ntype = " + QByteArray::number(f.type) + "\nkisc = " + n(f.kisc, 4) + "\nkvoc = " +
            n(f.kvoc, 4) + "\nkpmax = " + n(f.kpmax, 4) + "\ntollp = " + n(f.tollp, 2) + "\ntollm = " +
