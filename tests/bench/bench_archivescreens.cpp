@@ -396,8 +396,7 @@ std::vector<Screen> screens()
         };
     };
     return {
-        {"FindPanel, Pmax bounds",
-         [=](const testkit::DataTree& tree) { return brandFiles(tree) + twice(allModels(tree)); },
+        {"FindPanel, Pmax bounds", [=](const testkit::DataTree& tree) { return brandFiles(tree) + allModels(tree); },
          withBrands([](_listBrand* brands, int* rows) {
              auto* screen = new FindPanel(nullptr, brands);
              screen->pmaxMinEdit->setText(FindPanel::floatToString(SearchMin));
@@ -407,17 +406,14 @@ std::vector<Screen> screens()
              return openList(screen, screen->findList, rows);
          }),
          SearchBound},
-        {"FindPanel storage alone",
-         [=](const testkit::DataTree& tree) { return brandFiles(tree) + twice(allModels(tree)); },
+        {"FindPanel storage alone", [=](const testkit::DataTree& tree) { return brandFiles(tree) + allModels(tree); },
          withBrands([](_listBrand* brands, int* rows) {
              *rows = 0;
              for (_listBrand* b = brands; b; b = b->next) {
-                 _listModel* models = readListModelPanel(b->dirName);
-                 for (_listModel* m = models; m; m = m->next) {
-                     _panelFeature f;
-                     getPanelFeature(b->dirName, m->fileName, &f);
+                 std::vector<_panelFeature> features;
+                 _listModel* models = readListModelPanel(b->dirName, &features);
+                 for (_listModel* m = models; m; m = m->next)
                      ++*rows;
-                 }
                  closeListModelBrand(models);
              }
              return nullptr;
