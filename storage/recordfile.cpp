@@ -111,9 +111,12 @@ bool readRecordFile(const char* dir, const char* fileName,
                     const std::function<void(const char* tag, const char* value)>& onValue)
 {
     // Read whole by its path: a list reads many, each in a few calls.
+    if (!dir || !isBareName(fileName))
+        return false;
+    std::string path = platform::rootedPath(std::string(dir));
+    path.append(1, '/').append(fileName);
     std::string text;
-    if (!dir || !isBareName(fileName) ||
-        !readWholeFile((platform::rootedPath(std::string(dir)) + '/' + fileName).c_str(), &text))
+    if (!readWholeFile(path.c_str(), &text))
         return false;
     readTagValues(text, onValue);
     return true;

@@ -190,17 +190,16 @@ bool readWholeFile(const char* path, std::string* text)
     int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    // A record in one read; a longer file in as many as it needs.
+    // A record in one read; a longer file in as many as it needs. A short
+    // read of a file has met its end.
     char chunk[8192];
     text->clear();
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        text->append(chunk, static_cast<size_t>(n));
-    }
+    ssize_t n;
+    do {
+        n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0)
+            text->append(chunk, static_cast<size_t>(n));
+    } while ((n < 0 && errno == EINTR) || n == static_cast<ssize_t>(sizeof chunk));
     ::close(fd);
     return true;
 }

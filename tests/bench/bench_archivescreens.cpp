@@ -10,7 +10,7 @@
 // cost of opening (whole less fifth) against the raw read that difference
 // adds, and that fixed cost: the fifth's time less the beyond ratio times its
 // raw read (what the line through both roots gives for no data), or for the
-// screens under no bound, which read almost nothing, the fifth's time. The
+// screens whose reads hardly grow with the root, the fifth's time. The
 // verdict against the bounds takes the best of five, the least disturbed by a
 // busy machine.
 //   TMPDIR=/dev/shm bench_archivescreens [NAME]    (the writers sync every
@@ -512,7 +512,7 @@ int main(int argc, char** argv)
             ratio[1][m] = of(b.screen) / of(b.raw);
             growth[m] = of(b.screen) / of(a.screen);
             beyond[m] = (of(b.screen) - of(a.screen)) / (of(b.raw) - of(a.raw));
-            fixed[m] = of(a.screen) - (screen.bound > 0 ? beyond[m] * of(a.raw) : 0);
+            fixed[m] = of(a.screen) - (of(b.raw) >= 2 * of(a.raw) ? beyond[m] * of(a.raw) : 0);
         }
         const bool ok = screen.bound == 0 || (beyond[0] <= screen.bound && growth[0] <= 6);
         within = within && ok;
