@@ -4,9 +4,9 @@
 // brands of 100 models), on one of a fifth of its size and on an empty one,
 // each timed from the open call to its rows laid out against the raw read
 // (open, read to the end, close) of the files it must read, in the same
-// round; the "storage alone" rows make a list reader's reads without a
-// screen. Prints for each screen its best and median of five on the three
-// roots, its growth from the fifth to the whole, its cost beyond its fixed
+// round, the three roots in turn in each round; the "storage alone" rows
+// make a list reader's reads without a screen. Prints for each screen its
+// best and median of five on the three roots, its growth from the fifth to the whole, its cost beyond its fixed
 // cost of opening (whole less fifth) against the raw read that difference
 // adds, and that fixed cost: the fifth's time less the beyond ratio times its
 // raw read (what the line through both roots gives for no data), or for the
@@ -27,6 +27,7 @@
 #include "storage/company.h"
 #include "storage/installation.h"
 #include "storage/measures.h"
+#include "sim/root.h"
 #include "tests/kit/datatree.h"
 
 #include <QApplication>
@@ -37,12 +38,14 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -279,22 +282,31 @@ struct Screen {
 
 double msSince(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
 
-Times measure(const Screen& screen, const testkit::DataTree& tree)
+// The rounds of a screen on every root, taken in turn so that a change in the
+// machine's load meets all of them alike.
+template <size_t N>
+std::array<Times, N> measure(const Screen& screen, const std::array<std::unique_ptr<testkit::DataTree>, N>& trees)
 {
-    const Files files = screen.reads(tree);
-    readRaw(files);  // warm the cache
-    Times times;
+    std::array<Files, N> files;
+    for (size_t k = 0; k < N; ++k) {
+        files[k] = screen.reads(*trees[k]);
+        readRaw(files[k]);  // warm the cache
+    }
+    std::array<Times, N> times;
     for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        readRaw(files);
-        times.raw.push_back(msSince(timer));
-        settle();
-        timer.restart();
-        QWidget* shown = screen.open(&times.rows);
-        times.screen.push_back(msSince(timer));
-        delete shown;
-        settle();
+        for (size_t k = 0; k < N; ++k) {
+            sim::AtRoot atRoot(trees[k]->dir());
+            QElapsedTimer timer;
+            timer.start();
+            readRaw(files[k]);
+            times[k].raw.push_back(msSince(timer));
+            settle();
+            timer.restart();
+            QWidget* shown = screen.open(&times[k].rows);
+            times[k].screen.push_back(msSince(timer));
+            delete shown;
+            settle();
+        }
     }
     return times;
 }
@@ -476,23 +488,27 @@ int main(int argc, char** argv)
                                   [&](const Screen& s) { return std::strncmp(s.name, argv[1], std::strlen(argv[1])) != 0; }),
                    list.end());
     // The empty root last: the brands read on the whole are then released.
-    std::map<std::string, Times> results[3];
     const Sizes sizes[3] = {Fifth, Whole, Empty};
     const char* const rootNames[3] = {"fifth", "whole", "empty"};
-    for (int size = 0; size < 3; ++size) {
-        testkit::DataTree tree;
+    std::array<std::unique_ptr<testkit::DataTree>, 3> trees;
+    for (size_t size = 0; size < trees.size(); ++size) {
+        trees[size] = std::make_unique<testkit::DataTree>();
         QElapsedTimer timer;
         timer.start();
-        if (!tree.isValid() || !fill(sizes[size])) {
+        if (!trees[size]->isValid() || !fill(sizes[size])) {
             std::fprintf(stderr, "cannot fill the data root\n");
             return 1;
         }
         std::fprintf(stderr, "%s root written in %.1f s\n", rootNames[size], msSince(timer) / 1000);
-        for (const Screen& screen : list)
-            results[size][screen.name] = measure(screen, tree);
-        closeListBrandPanel(brandsRead);
-        brandsRead = nullptr;
     }
+    std::map<std::string, std::array<Times, 3>> results;
+    for (const Screen& screen : list)
+        results[screen.name] = measure(screen, trees);
+    closeListBrandPanel(brandsRead);
+    brandsRead = nullptr;
+    // Each root restores the one made before it.
+    for (size_t size = trees.size(); size-- > 0;)
+        trees[size].reset();
 
     // Each figure from the best of the rounds, then from their median.
     bool within = true;
@@ -502,9 +518,9 @@ int main(int argc, char** argv)
                 "fifth/all", "best median", "best median", "best median", "best median", "best median", "best median",
                 "best median");
     for (const Screen& screen : list) {
-        const Times& a = results[0][screen.name];
-        const Times& b = results[1][screen.name];
-        const Times& e = results[2][screen.name];
+        const Times& a = results[screen.name][0];
+        const Times& b = results[screen.name][1];
+        const Times& e = results[screen.name][2];
         double ratio[2][2], growth[2], beyond[2], fixed[2];
         for (int m = 0; m < 2; ++m) {
             auto of = [m](const std::vector<double>& v) { return m == 0 ? best(v) : median(v); };
