@@ -1,5 +1,6 @@
 #include "archive/archivekit.h"
 
+#include "screenkit/pictures.h"
 #include "storage/company.h"
 #include "storage/installation.h"
 #include "storage/measures.h"
@@ -24,7 +25,7 @@ QPushButton* newIconButton(QWidget* parent, const QString& text, const char* ico
 {
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(screenkit::resourceIcon(QLatin1String(icon)));
     button->setIconSize(QSize(iconSize, iconSize));
     return button;
 }

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
@@ -292,16 +293,22 @@ void FindPanel::findPanelInDB()
 
     findList->clear();
     headerFindList();
+    // The rows grow as wide as the widest during the walk: its scroll bars
+    // are painted once it ends.
+    for (QWidget* bar : {static_cast<QWidget*>(findList->horizontalScrollBar()),
+                         static_cast<QWidget*>(findList->verticalScrollBar())})
+        bar->setUpdatesEnabled(false);
     progress->show();
     int found = 0;
     int done = 0;
     for (brandCursor = brandList; brandCursor; brandCursor = brandCursor->next) {
         if (progress->wasCanceled())
             break;
-        modelList = readListModelPanel(brandCursor->dirName);
+        std::vector<_panelFeature> features;
+        modelList = readListModelPanel(brandCursor->dirName, &features);
+        size_t k = 0;
         for (modelCursor = modelList; modelCursor; modelCursor = modelCursor->next) {
-            _panelFeature feature;
-            getPanelFeature(brandCursor->dirName, modelCursor->fileName, &feature);
+            _panelFeature feature = features[k++];
             bool match = true;
             for (int c = 0; c < CriterionCount; ++c)
                 match = match && criteria[c].accepts(feature.*Criteria[c].value);
@@ -321,7 +328,9 @@ void FindPanel::findPanelInDB()
         if (view->updatesEnabled() && findList->indexAt(QPoint(0, view->height() - 1)).isValid())
             view->setUpdatesEnabled(false);
     }
-    findList->viewport()->setUpdatesEnabled(true);
+    for (QWidget* area : {findList->viewport(), static_cast<QWidget*>(findList->horizontalScrollBar()),
+                          static_cast<QWidget*>(findList->verticalScrollBar())})
+        area->setUpdatesEnabled(true);
     brandCursor = brandList;
     countLabel->setText(QString::number(found));
     if (found == 0)

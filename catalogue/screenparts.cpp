@@ -1,5 +1,6 @@
 #include "catalogue/screenparts.h"
 
+#include "screenkit/pictures.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <algorithm>
@@ -28,7 +29,7 @@ _listBrand* brandOfText(_listBrand* list, const QString& shown)
 
 QPushButton* newScreenButton(QWidget* parent, const QString& text, const char* icon)
 {
-    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, parent);
+    auto* button = new QPushButton(screenkit::resourceIcon(QString::fromLatin1(icon)), text, parent);
     button->setIconSize(QSize(16, 16));
     return button;
 }

@@ -4,6 +4,7 @@
 #include "catalogue/newpanel.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
+#include "screenkit/pictures.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,7 +110,7 @@ ReferencePanel::~ReferencePanel()
 
 QPushButton* ReferencePanel::newBarButton(const QString& text, const char* icon)
 {
-    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, this);
+    auto* button = new QPushButton(screenkit::resourceIcon(QString::fromLatin1(icon)), text, this);
     button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
     return button;
 }

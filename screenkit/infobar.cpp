@@ -3,6 +3,7 @@
 #include "drivers/usbmount.h"
 #include "embkeyboard/gpiokeyboard.h"
 #include "platform/timescale.h"
+#include "screenkit/pictures.h"
 #include "screenkit/powercheck.h"
 
 #include <QHBoxLayout>
@@ -39,7 +40,7 @@ InfoBar::InfoBar(QWidget* parent) : QWidget(parent), powerTimer(nullptr)
     usb = usbMounted() != 0;
 
     powerLabel = new QLabel(this);
-    powerLabel->setPixmap(QPixmap(adapterIcon()));
+    powerLabel->setPixmap(screenkit::resourcePixmap(adapterIcon()));
     clockLabel = new QLabel(tr(""), this);
     clockLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     titleLabel = new QLabel(tr(""), this);
@@ -71,7 +72,7 @@ void InfoBar::setTitle(QString title) { titleLabel->setText(title); }
 
 void InfoBar::setUsb(bool mounted)
 {
-    usbLabel->setPixmap(mounted ? QPixmap(QStringLiteral(":/icon/usb-info.png")) : QPixmap());
+    usbLabel->setPixmap(mounted ? screenkit::resourcePixmap(QStringLiteral(":/icon/usb-info.png")) : QPixmap());
     usb = mounted;
 }
 

@@ -4,6 +4,7 @@
 #include "drivers/gpio.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
+#include "screenkit/pictures.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,12 +38,12 @@ QString adapterIcon(PowerIcons icons)
 void checkPowerSupply(QLabel* label, QWidget* parent, PowerIcons icons)
 {
     if (isPowerSupply() != 0) {
-        label->setPixmap(QPixmap(adapterIcon(icons)));
+        label->setPixmap(screenkit::resourcePixmap(adapterIcon(icons)));
         return;
     }
     const QString icon = batteryIcon(batteryLevel(), icons);
     if (!icon.isEmpty()) {
-        label->setPixmap(QPixmap(icon));
+        label->setPixmap(screenkit::resourcePixmap(icon));
         return;
     }
     if (DialogShutDown::isOpen())

@@ -1,6 +1,7 @@
 #include "screenkit/savedialog.h"
 
 #include "platform/screen.h"
+#include "screenkit/pictures.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -69,7 +70,7 @@ QLineEdit* SaveDialog::newField(const QString& label, bool keypad, int limit)
 
 QPushButton* SaveDialog::newButton(const QString& text, const char* icon)
 {
-    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, this);
+    auto* button = new QPushButton(screenkit::resourceIcon(QString::fromLatin1(icon)), text, this);
     button->setIconSize(QSize(16, 16));
     return button;
 }

@@ -3,6 +3,7 @@
 #include "drivers/backlight.h"
 #include "embkeyboard/gpiokeyboard.h"
 #include "platform/screen.h"
+#include "screenkit/pictures.h"
 #include "storage/dirdata.h"
 
 #include <QFormLayout>
@@ -27,7 +28,7 @@ QPushButton* newButton(QWidget* parent, const QString& text, const char* icon)
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
     if (icon) {
-        button->setIcon(QIcon(QString::fromLatin1(icon)));
+        button->setIcon(screenkit::resourceIcon(QString::fromLatin1(icon)));
         button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
     }
     return button;

@@ -7,6 +7,7 @@
 #include "storage/listdir.h"
 #include "storage/tagkeys.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -360,63 +361,70 @@ int getPanel(_panel* p, const char* brandDir, const char* modelFile)
     return getPanelFeature(brandDir, modelFile, &p->feature);
 }
 
+namespace {
+
+// The display name (name not null) and the rated data (f not null) of the
+// model file at path, from one read of it, as getModelName and
+// getPanelFeature read them; the name stays as it is when the file cannot be
+// opened (false).
+bool readModelFile(const char* path, char** name, _panelFeature* f)
+{
+    std::string text;
+    if (!readWholeFile(path, &text))
+        return false;
+    bool nameDone = !name;
+    bool featureDone = !f;
+    int recognised = 0;
+    readTagLines(text, [&](const TagLine& line) {
+        if (line.separator != TagSeparator::Equals) {
+            if (!nameDone)
+                *name = strdup(NoModelName);
+            return ReadStep::Stop;
+        }
+        if (!nameDone && std::strcmp(line.tag, "NAME") == 0) {
+            *name = allocData(nullptr, line.value);
+            nameDone = true;
+        }
+        if (!featureDone && readPanelFeatureTag(f, line.tag, line.value) && ++recognised >= 13)
+            featureDone = true;
+        return nameDone && featureDone ? ReadStep::Stop : ReadStep::Next;
+    });
+    return true;
+}
+
+}  // namespace
+
 int getPanelFeature(const char* brandDir, const char* modelFile, _panelFeature* f)
 {
     if (!f)
         return 0;
     *f = _panelFeature{};
-    // Opened by its path: a search reads every model, each in a few calls.
+    // Read by its path: a search reads every model, each in a few calls.
     if (!isBareName(brandDir) || !isBareName(modelFile))
         return 0;
     const std::string path = platform::rootedPath(std::string(DIR_PANEL)) + '/' + brandDir + '/' + modelFile;
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (!file)
-        return 0;
-    int recognised = 0;
-    readTagLines(file, [&](const TagLine& line) {
-        if (line.separator != TagSeparator::Equals)
-            return ReadStep::Stop;
-        if (readPanelFeatureTag(f, line.tag, line.value) && ++recognised >= 13)
-            return ReadStep::Stop;
-        return ReadStep::Next;
-    });
-    std::fclose(file);
+    readModelFile(path.c_str(), nullptr, f);
     return 0;
 }
 
 char* getModelName(const char* modelFile)
 {
-    FILE* file = isBareName(modelFile) ? std::fopen(modelFile, "r") : nullptr;
-    if (!file)
-        return strdup(NoModelName);
     char* name = nullptr;
-    readTagLines(file, [&](const TagLine& line) {
-        if (line.separator != TagSeparator::Equals) {
-            name = strdup(NoModelName);
-            return ReadStep::Stop;
-        }
-        if (std::strcmp(line.tag, "NAME") != 0)
-            return ReadStep::Next;
-        name = allocData(nullptr, line.value);
-        return ReadStep::Stop;
-    });
-    std::fclose(file);
+    if (!isBareName(modelFile) || !readModelFile(modelFile, &name, nullptr))
+        return strdup(NoModelName);
     return name;
 }
 
 char* getBrandName(const char* brandDir)
 {
-    if (!isBareName(brandDir))
-        return nullptr;
-    FILE* file = std::fopen((std::string(brandDir) + "/" + BrandNameFile).c_str(), "r");
-    if (!file)
+    std::string text;
+    if (!isBareName(brandDir) || !readWholeFile((std::string(brandDir) + "/" + BrandNameFile).c_str(), &text))
         return nullptr;
     std::string first;
-    readLines(file, [&](char* line) {
+    readLines(text, [&](char* line) {
         first.assign(line, strnlen(line, MaxNameLength));
         return false;
     });
-    std::fclose(file);
     return strdup(first.c_str());
 }
 
@@ -469,6 +477,30 @@ _listModel* readListModelPanel(const char* brandDir)
         if (isFile && std::strcmp(name, BrandNameFile) != 0)
             list = addModelNode(list, name);
     });
+    return list;
+}
+
+_listModel* readListModelPanel(const char* brandDir, std::vector<_panelFeature>* features)
+{
+    features->clear();
+    WorkDir work;
+    if (!enterBrand(work, brandDir))
+        return nullptr;
+    _listModel* list = nullptr;
+    walkCurrentDir(COUNT_FILES, [&](const char* name, bool isFile) {
+        if (!isFile || std::strcmp(name, BrandNameFile) == 0)
+            return;
+        _listModel* node = addNode(list, name, &_listModel::fileName, [](const char*) -> char* { return nullptr; });
+        if (node == list)
+            return;
+        _panelFeature feature{};
+        if (!readModelFile(name, &node->name, &feature))
+            node->name = strdup(NoModelName);
+        list = node;
+        features->push_back(feature);
+    });
+    // The nodes were put in front of each other.
+    std::reverse(features->begin(), features->end());
     return list;
 }
 

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class AtomicFile;
 class QWidget;
@@ -99,6 +100,9 @@ char* getBrandName(const char* brandDir);
 
 _listBrand* readListBrandPanel(QWidget* parent);
 _listModel* readListModelPanel(const char* brandDir);
+// The same list, and each model's rated data as getPanelFeature reads it in
+// features, in list order: each model file is read once.
+_listModel* readListModelPanel(const char* brandDir, std::vector<_panelFeature>* features);
 _listBrand* findBrandPanel(_listBrand* list, const char* name);
 _listModel* findModelPanel(_listModel* list, const char* name);
 int closeListBrandPanel(_listBrand* list);

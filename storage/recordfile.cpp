@@ -110,22 +110,23 @@ FILE* openRecordFile(const char* fileName)
 bool readRecordFile(const char* dir, const char* fileName,
                     const std::function<void(const char* tag, const char* value)>& onValue)
 {
-    // Opened by its path: a list reads many, each in a few calls.
-    FILE* file = dir && isBareName(fileName)
-                     ? std::fopen((platform::rootedPath(std::string(dir)) + '/' + fileName).c_str(), "r")
-                     : nullptr;
-    if (!file)
+    // Read whole by its path: a list reads many, each in a few calls.
+    if (!dir || !isBareName(fileName))
         return false;
-    readTagValues(file, onValue);
-    std::fclose(file);
+    std::string path = platform::rootedPath(std::string(dir));
+    path.append(1, '/').append(fileName);
+    std::string text;
+    if (!readWholeFile(path.c_str(), &text))
+        return false;
+    readTagValues(text, onValue);
     return true;
 }
 
-int readRecordHead(FILE* file, const std::function<bool(const char* tag, const char* value)>& take)
+int readRecordHead(std::string& text, const std::function<bool(const char* tag, const char* value)>& take)
 {
     int taken = 0;
     int withoutEquals = 0;
-    readTagLines(file, [&](const TagLine& line) {
+    readTagLines(text, [&](const TagLine& line) {
         if (line.separator != TagSeparator::Equals)
             ++withoutEquals;
         else if (*line.tag && *line.value && take(line.tag, line.value))

@@ -1,5 +1,6 @@
 #pragma once
 #include "storage/atomicfile.h"
+#include "storage/dirdata.h"
 #include "storage/tagfile.h"
 #include "storage/version.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <new>
+#include <string>
 #include <strings.h>
 #include <vector>
 
@@ -169,11 +171,11 @@ FILE* openRecordFile(const char* fileName);
 bool readRecordFile(const char* dir, const char* fileName,
                     const std::function<void(const char* tag, const char* value)>& onValue);
 
-// Reads the head of an open record file for a list node: take(tag, value)
+// Reads the head of a record file's text for a list node: take(tag, value)
 // for each line with a value, returning whether it took the value. Reading
 // ends after three values taken or two lines whose tag is not followed by
 // '='; gives the number of those lines.
-int readRecordHead(FILE* file, const std::function<bool(const char* tag, const char* value)>& take);
+int readRecordHead(std::string& text, const std::function<bool(const char* tag, const char* value)>& take);
 
 // Which line of a repeated tag a list node keeps.
 enum class RepeatedTag { FirstWins, LastWins };
@@ -184,17 +186,15 @@ enum class RepeatedTag { FirstWins, LastWins };
 template <typename Node, size_t N>
 int readListNode(const char* fileName, Node* node, const TextField<Node> (&fields)[N], RepeatedTag repeated)
 {
-    FILE* file = openRecordFile(fileName);
-    if (!file)
+    std::string text;
+    if (!isBareName(fileName) || !readWholeFile(fileName, &text))
         return 1;
     freeTextFields(node, fields);
-    int withoutEquals = readRecordHead(file, [&](const char* tag, const char* value) {
+    return readRecordHead(text, [&](const char* tag, const char* value) {
         char** field = findTextField(node, fields, tag);
         if (!field || (repeated == RepeatedTag::FirstWins && *field))
             return false;
         *field = allocData(*field, value);
         return true;
     });
-    std::fclose(file);
-    return withoutEquals;
 }

@@ -160,6 +160,52 @@ unsigned int tagUnsigned(const char* value)
 
 float tagFloat(const char* value) { return static_cast<float>(std::atof(value)); }
 
+namespace {
+
+// Each line of text without its line end, parted in place, until onLine
+// returns false.
+template <typename OnLine>
+void eachLine(std::string& text, OnLine&& onLine)
+{
+    char* p = text.data();
+    char* const end = p + text.size();
+    while (p < end) {
+        char* lineEnd = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        char* next = lineEnd ? lineEnd + 1 : end;
+        if (!lineEnd)
+            lineEnd = end;
+        while (lineEnd > p && lineEnd[-1] == '\r')
+            --lineEnd;
+        *lineEnd = '\0';
+        if (!onLine(p))
+            return;
+        p = next;
+    }
+}
+
+}  // namespace
+
+bool readWholeFile(const char* path, std::string* text)
+{
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A record in one read; a longer file in as many as it needs. A short
+    // read of a file has met its end.
+    char chunk[8192];
+    text->clear();
+    ssize_t n;
+    do {
+        n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0)
+            text->append(chunk, static_cast<size_t>(n));
+    } while ((n < 0 && errno == EINTR) || n == static_cast<ssize_t>(sizeof chunk));
+    ::close(fd);
+    return true;
+}
+
+void readLines(std::string& text, const std::function<bool(char* line)>& onLine) { eachLine(text, onLine); }
+
 void readLines(FILE* stream, const std::function<bool(char* line)>& onLine)
 {
     if (!stream)
@@ -225,11 +271,15 @@ bool holdsValue(const TagLine& line) { return line.separator == TagSeparator::Eq
 
 }  // namespace
 
-void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
+namespace {
+
+// The reader loop over the lines that forEachLine(f) hands to f.
+template <typename ForEachLine, typename OnLine>
+void tagLines(ForEachLine&& forEachLine, OnLine&& onLine)
 {
     bool inNote = false;
     char tag[MaxTagLength + 1];
-    readLines(stream, [&](char* text) {
+    forEachLine([&](char* text) {
         if (inNote) {
             inNote = *skipBlanks(text) != '<';
             return true;
@@ -242,6 +292,18 @@ void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& o
     });
 }
 
+}  // namespace
+
+void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine)
+{
+    tagLines([stream](const std::function<bool(char*)>& f) { readLines(stream, f); }, onLine);
+}
+
+void readTagLines(std::string& text, const std::function<ReadStep(const TagLine&)>& onLine)
+{
+    tagLines([&text](auto&& f) { eachLine(text, f); }, onLine);
+}
+
 bool isTag(const char* read, const char* written)
 {
     for (; *written; ++read, ++written)
@@ -250,13 +312,26 @@ bool isTag(const char* read, const char* written)
     return *read == '\0';
 }
 
+namespace {
+
+template <typename OnValue>
+ReadStep takeValue(const TagLine& line, OnValue& onValue)
+{
+    if (holdsValue(line))
+        onValue(line.tag, line.value);
+    return ReadStep::Next;
+}
+
+}  // namespace
+
 void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue)
 {
-    readTagLines(stream, [&](const TagLine& line) {
-        if (holdsValue(line))
-            onValue(line.tag, line.value);
-        return ReadStep::Next;
-    });
+    readTagLines(stream, [&](const TagLine& line) { return takeValue(line, onValue); });
+}
+
+void readTagValues(std::string& text, const std::function<void(const char* tag, const char* value)>& onValue)
+{
+    tagLines([&text](auto&& f) { eachLine(text, f); }, [&](const TagLine& line) { return takeValue(line, onValue); });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 // Tagged text lines: "tag = value", tags written in lower case and read in
 // any case, "~" for an absent text.
@@ -49,16 +50,27 @@ enum class ReadStep {
 // onLine returns false; onLine may change the line in place.
 void readLines(FILE* stream, const std::function<bool(char* line)>& onLine);
 
+// The whole of the file at path, read in one open and as few reads as its
+// size needs; false when it cannot be opened. A read error ends the text
+// there, as it ends a stream's lines.
+bool readWholeFile(const char* path, std::string* text);
+
+// Every line of text as readLines gives those of a stream holding it,
+// parted in place.
+void readLines(std::string& text, const std::function<bool(char* line)>& onLine);
+
 // A tag as the reader gives it (upper case) against one as written.
 bool isTag(const char* read, const char* written);
 
 // The reader loop: every line that is neither empty nor a comment reaches
 // onLine. Whole lines are read, whatever their length.
 void readTagLines(FILE* stream, const std::function<ReadStep(const TagLine&)>& onLine);
+void readTagLines(std::string& text, const std::function<ReadStep(const TagLine&)>& onLine);
 
 // The standard loop: only "tag = value" lines with a non-empty value reach
 // onValue.
 void readTagValues(FILE* stream, const std::function<void(const char* tag, const char* value)>& onValue);
+void readTagValues(std::string& text, const std::function<void(const char* tag, const char* value)>& onValue);
 
 using TagValue = std::function<void(int tag, const char* value)>;
 

@@ -326,6 +326,13 @@ private slots:
         QCOMPARE(QByteArray(list->fileName), QByteArray("m"));
         QCOMPARE(list->name ? QByteArray(list->name) : QByteArray("<null>"), name);
         closeListModelBrand(list);
+        // The list with the rated data names it alike.
+        std::vector<_panelFeature> features;
+        list = readListModelPanel("b", &features);
+        QVERIFY(list && !list->next);
+        QCOMPARE(features.size(), size_t(1));
+        QCOMPARE(list->name ? QByteArray(list->name) : QByteArray("<null>"), name);
+        closeListModelBrand(list);
     }
 
     void featureReading_data()
@@ -357,6 +364,11 @@ private slots:
         QCOMPARE(f.pmax, pmax);
         QCOMPARE(f.voc, voc);
         QCOMPARE(f.type, type);
+        // The list with the rated data reads the same, whatever the name.
+        std::vector<_panelFeature> features;
+        closeListModelBrand(readListModelPanel("b", &features));
+        QCOMPARE(features.size(), size_t(1));
+        QCOMPARE(std::memcmp(&features[0], &f, sizeof f), 0);
         std::memset(&f, 0x7f, sizeof f);
         getPanelFeature("b", "missing", &f);
         QCOMPARE(f.pmax, 0.0f);
@@ -540,6 +552,22 @@ private slots:
         QCOMPARE(QByteArray(findModelPanel(list, "Four")->fileName), QByteArray("m4"));
         QVERIFY(!findModelPanel(list, "one"));
         QVERIFY(!findModelPanel(list, "-----"));
+        // With the rated data: the same nodes, each with what getPanelFeature reads.
+        std::vector<_panelFeature> features;
+        _listModel* withData = readListModelPanel("b", &features);
+        size_t k = 0;
+        for (_listModel *a = list, *b = withData; a || b; a = a->next, b = b->next, ++k) {
+            QVERIFY(a && b && k < features.size());
+            QCOMPARE(QByteArray(b->fileName), QByteArray(a->fileName));
+            QCOMPARE(b->name ? QByteArray(b->name) : QByteArray("<null>"),
+                     a->name ? QByteArray(a->name) : QByteArray("<null>"));
+            _panelFeature f;
+            getPanelFeature("b", a->fileName, &f);
+            QCOMPARE(features[k].pmax, f.pmax);
+        }
+        QCOMPARE(k, features.size());
+        QCOMPARE(features[k - 1 - size_t(order.indexOf("m2"))].pmax, 1.0f);
+        closeListModelBrand(withData);
         QCOMPARE(closeListModelBrand(list), 0);
         QCOMPARE(closeListModelBrand(nullptr), 0);
 
@@ -548,6 +576,7 @@ private slots:
         QVERIFY(!readListModelPanel("missing"));
         QVERIFY(!readListModelPanel(".."));
         QVERIFY(!readListModelPanel(nullptr));
+        QVERIFY(!readListModelPanel("..", &features) && features.empty());
     }
 
     void brandDirectories()

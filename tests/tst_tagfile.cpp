@@ -102,6 +102,11 @@ private slots:
         QTest::newRow("tilde") << QByteArray("mail = ~\n") << QStringList{"MAIL=~"};
         QTest::newRow("tag of 127") << QByteArray(127, 't') + " = v\n" << QStringList{QString(127, 'T') + "=v"};
         QTest::newRow("tag of 128") << QByteArray(128, 't') + " = v\n" << QStringList{};
+        QTest::newRow("carriage returns before the line feed")
+            << QByteArray("a = 1\r\r\nb = 2\rc\n") << QStringList{"A=1", "B=2"};
+        QTest::newRow("null in a line") << QByteArray("a = 1\0b = 2\nc = 3\n", 18) << QStringList{"A=1", "C=3"};
+        QTest::newRow("longer than a read") << QByteArray("a = 1\n") + QByteArray(9000, '#') + "\nb = 2\n"
+                                            << QStringList{"A=1", "B=2"};
     }
     void standardLoop()
     {
@@ -128,6 +133,16 @@ private slots:
                             }));
         QCOMPARE(quick, values);
         QCOMPARE(begun, 1);
+        // So does the loop over the file read whole.
+        std::string whole;
+        QVERIFY(readWholeFile(QFile::encodeName(file.fileName()).constData(), &whole));
+        QCOMPARE(QByteArray::fromStdString(whole), text);
+        QStringList fromText;
+        readTagValues(whole, [&](const char* tag, const char* value) {
+            fromText << QString::fromLatin1(tag) + "=" + QString::fromLatin1(value);
+        });
+        QCOMPARE(fromText, values);
+        QVERIFY(!readWholeFile("/no/such/file", &whole));
     }
 
     void quickReaderOfAFewTags()

@@ -1,13 +1,18 @@
 // Opens the archive and catalogue list screens on a data root made through
 // the storage writers (5,000 module and 1,000 string measurements, 2,000
 // installations of 5 measurements, 1,000 companies of 3 installations, 50
-// brands of 100 models) and on one of a fifth of its size, each timed from
-// the open call to its rows laid out against the raw read (open, read to the
-// end, close) of the files it must read, in the same round. Prints for each
-// screen its best and median of five on both roots, its growth from the fifth
-// to the whole, and its cost beyond its fixed cost of opening (whole less
-// fifth) against the raw read that difference adds; the verdict against the
-// bounds takes the best of five, the least disturbed by a busy machine.
+// brands of 100 models), on one of a fifth of its size and on an empty one,
+// each timed from the open call to its rows laid out against the raw read
+// (open, read to the end, close) of the files it must read, in the same
+// round, the three roots in turn in each round; the "storage alone" rows
+// make a list reader's reads without a screen. Prints for each screen its
+// best and median of five on the three roots, its growth from the fifth to the whole, its cost beyond its fixed
+// cost of opening (whole less fifth) against the raw read that difference
+// adds, and that fixed cost: the fifth's time less the beyond ratio times its
+// raw read (what the line through both roots gives for no data), or for the
+// screens whose reads hardly grow with the root, the fifth's time. The
+// verdict against the bounds takes the best of five, the least disturbed by a
+// busy machine.
 //   TMPDIR=/dev/shm bench_archivescreens [NAME]    (the writers sync every
 //   file; NAME: only the screens whose names begin with it)
 #include "archive/companyscreens.h"
@@ -22,6 +27,7 @@
 #include "storage/company.h"
 #include "storage/installation.h"
 #include "storage/measures.h"
+#include "sim/root.h"
 #include "tests/kit/datatree.h"
 
 #include <QApplication>
@@ -32,12 +38,14 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -54,6 +62,19 @@ struct Sizes {
 };
 constexpr Sizes Whole = {5000, 1000, 2000, 1000, 50, 100};
 constexpr Sizes Fifth = {1000, 200, 400, 200, 10, 100};
+constexpr Sizes Empty = {0, 0, 0, 0, 0, 0};
+
+// The bounds of the cost beyond the fixed cost against the raw read, by the
+// processor the benchmark runs on; the board's is slower.
+#if defined(__arm__)
+constexpr double StorageBound = 0;
+constexpr double ListBound = 2;
+constexpr double SearchBound = 3;
+#else
+constexpr double StorageBound = 1.25;
+constexpr double ListBound = 1.6;
+constexpr double SearchBound = 2.5;
+#endif
 
 const char* const Cities[] = {"Roma", "Milano", "Bolzano", "Reggio nell'Emilia", "San Giovanni in Persiceto",
                               "Aosta", "Castelnuovo di Garfagnana"};
@@ -254,29 +275,38 @@ struct Screen {
     const char* name;
     std::function<Files(const testkit::DataTree&)> reads;
     Opener open;
-    // Screens under the bound: the most time beyond the fixed cost against
-    // the raw read that difference adds.
+    // Screens under a bound: the most time beyond the fixed cost against the
+    // raw read that difference adds; 0 for none.
     double bound;
 };
 
 double msSince(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
 
-Times measure(const Screen& screen, const testkit::DataTree& tree)
+// The rounds of a screen on every root, taken in turn so that a change in the
+// machine's load meets all of them alike.
+template <size_t N>
+std::array<Times, N> measure(const Screen& screen, const std::array<std::unique_ptr<testkit::DataTree>, N>& trees)
 {
-    const Files files = screen.reads(tree);
-    readRaw(files);  // warm the cache
-    Times times;
+    std::array<Files, N> files;
+    for (size_t k = 0; k < N; ++k) {
+        files[k] = screen.reads(*trees[k]);
+        readRaw(files[k]);  // warm the cache
+    }
+    std::array<Times, N> times;
     for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        readRaw(files);
-        times.raw.push_back(msSince(timer));
-        settle();
-        timer.restart();
-        QWidget* shown = screen.open(&times.rows);
-        times.screen.push_back(msSince(timer));
-        delete shown;
-        settle();
+        for (size_t k = 0; k < N; ++k) {
+            sim::AtRoot atRoot(trees[k]->dir());
+            QElapsedTimer timer;
+            timer.start();
+            readRaw(files[k]);
+            times[k].raw.push_back(msSince(timer));
+            settle();
+            timer.restart();
+            QWidget* shown = screen.open(&times[k].rows);
+            times[k].screen.push_back(msSince(timer));
+            delete shown;
+            settle();
+        }
     }
     return times;
 }
@@ -360,6 +390,16 @@ std::vector<Screen> screens()
             return openList(screen, screen->itemList, rows);
         };
     };
+    auto readMeasures = [](_meaType kind) {
+        return [kind](int* rows) -> QWidget* {
+            _listMeasures* list = readListMeasures(nullptr, kind);
+            *rows = 0;
+            for (_listMeasures* node = list; node; node = node->next)
+                ++*rows;
+            closeListMeasures(list);
+            return nullptr;
+        };
+    };
     auto withBrands = [](const std::function<QWidget*(_listBrand*, int*)>& open) {
         return [open](int* rows) {
             closeListBrandPanel(brandsRead);
@@ -368,8 +408,7 @@ std::vector<Screen> screens()
         };
     };
     return {
-        {"FindPanel, Pmax bounds",
-         [=](const testkit::DataTree& tree) { return brandFiles(tree) + twice(allModels(tree)); },
+        {"FindPanel, Pmax bounds", [=](const testkit::DataTree& tree) { return brandFiles(tree) + allModels(tree); },
          withBrands([](_listBrand* brands, int* rows) {
              auto* screen = new FindPanel(nullptr, brands);
              screen->pmaxMinEdit->setText(FindPanel::floatToString(SearchMin));
@@ -378,39 +417,39 @@ std::vector<Screen> screens()
              screen->findPanelInDB();
              return openList(screen, screen->findList, rows);
          }),
-         3},
-        {"FindPanel storage alone",
-         [=](const testkit::DataTree& tree) { return brandFiles(tree) + twice(allModels(tree)); },
+         SearchBound},
+        {"FindPanel storage alone", [=](const testkit::DataTree& tree) { return brandFiles(tree) + allModels(tree); },
          withBrands([](_listBrand* brands, int* rows) {
              *rows = 0;
              for (_listBrand* b = brands; b; b = b->next) {
-                 _listModel* models = readListModelPanel(b->dirName);
-                 for (_listModel* m = models; m; m = m->next) {
-                     _panelFeature f;
-                     getPanelFeature(b->dirName, m->fileName, &f);
+                 std::vector<_panelFeature> features;
+                 _listModel* models = readListModelPanel(b->dirName, &features);
+                 for (_listModel* m = models; m; m = m->next)
                      ++*rows;
-                 }
                  closeListModelBrand(models);
              }
              return nullptr;
          }),
-         0},
-        {"ListMeasures modules, open", panels, listMeasures(MEA_PANEL, SELECT_OPEN), 2},
-        {"ListMeasures modules, delete", panels, listMeasures(MEA_PANEL, SELECT_DELETE), 2},
-        {"ListMeasures modules, add", panels, listMeasures(MEA_PANEL, SELECT_ADD), 2},
-        {"ListMeasures strings, open", strings, listMeasures(MEA_STRING, SELECT_OPEN), 2},
+         StorageBound},
+        {"ListMeasures modules, open", panels, listMeasures(MEA_PANEL, SELECT_OPEN), ListBound},
+        {"ListMeasures modules, delete", panels, listMeasures(MEA_PANEL, SELECT_DELETE), ListBound},
+        {"ListMeasures modules, add", panels, listMeasures(MEA_PANEL, SELECT_ADD), ListBound},
+        {"ListMeasures modules storage alone", panels, readMeasures(MEA_PANEL), StorageBound},
+        {"ListMeasures strings, open", strings, listMeasures(MEA_STRING, SELECT_OPEN), ListBound},
+        {"ListMeasures strings storage alone", strings, readMeasures(MEA_STRING), StorageBound},
         {"SelectInstallation", [=](const testkit::DataTree& tree) { return installations(tree) + first(installations(tree)); },
-         openChooser<SelectInstallation>, 2},
+         openChooser<SelectInstallation>, ListBound},
         {"ListInstallation", [=](const testkit::DataTree& tree) { return twice(installations(tree)); },
-         openRecordList<ListInstallation>, 2},
+         openRecordList<ListInstallation>, ListBound},
         {"ListInstallation storage alone", [=](const testkit::DataTree& tree) { return twice(installations(tree)); },
-         readRecords(readListInstallation, readInstallationFromFile, freeInstallation, closeListInstallation), 0},
+         readRecords(readListInstallation, readInstallationFromFile, freeInstallation, closeListInstallation),
+         StorageBound},
         {"SelectCompany", [=](const testkit::DataTree& tree) { return companies(tree) + first(companies(tree)); },
-         openChooser<SelectCompany>, 2},
+         openChooser<SelectCompany>, ListBound},
         {"ListCompany", [=](const testkit::DataTree& tree) { return twice(companies(tree)); },
-         openRecordList<ListCompany>, 2},
+         openRecordList<ListCompany>, ListBound},
         {"ListCompany storage alone", [=](const testkit::DataTree& tree) { return twice(companies(tree)); },
-         readRecords(readListCompany, readCompanyFromFile, freeCompany, closeListCompany), 0},
+         readRecords(readListCompany, readCompanyFromFile, freeCompany, closeListCompany), StorageBound},
         {"ReferencePanel", brandFiles,
          [](int* rows) {
              auto* screen = new ReferencePanel(nullptr);
@@ -448,52 +487,65 @@ int main(int argc, char** argv)
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const Screen& s) { return std::strncmp(s.name, argv[1], std::strlen(argv[1])) != 0; }),
                    list.end());
-    std::map<std::string, Times> results[2];
-    const Sizes sizes[2] = {Fifth, Whole};
-    for (int size = 0; size < 2; ++size) {
-        testkit::DataTree tree;
+    // The empty root last: the brands read on the whole are then released.
+    const Sizes sizes[3] = {Fifth, Whole, Empty};
+    const char* const rootNames[3] = {"fifth", "whole", "empty"};
+    std::array<std::unique_ptr<testkit::DataTree>, 3> trees;
+    for (size_t size = 0; size < trees.size(); ++size) {
+        trees[size] = std::make_unique<testkit::DataTree>();
         QElapsedTimer timer;
         timer.start();
-        if (!tree.isValid() || !fill(sizes[size])) {
+        if (!trees[size]->isValid() || !fill(sizes[size])) {
             std::fprintf(stderr, "cannot fill the data root\n");
             return 1;
         }
-        std::fprintf(stderr, "%s root written in %.1f s\n", size ? "whole" : "fifth", msSince(timer) / 1000);
-        for (const Screen& screen : list)
-            results[size][screen.name] = measure(screen, tree);
-        closeListBrandPanel(brandsRead);
-        brandsRead = nullptr;
+        std::fprintf(stderr, "%s root written in %.1f s\n", rootNames[size], msSince(timer) / 1000);
     }
+    std::map<std::string, std::array<Times, 3>> results;
+    for (const Screen& screen : list)
+        results[screen.name] = measure(screen, trees);
+    closeListBrandPanel(brandsRead);
+    brandsRead = nullptr;
+    // Each root restores the one made before it.
+    for (size_t size = trees.size(); size-- > 0;)
+        trees[size].reset();
 
     // Each figure from the best of the rounds, then from their median.
     bool within = true;
-    std::printf("%-30s %9s | %-13s | %-13s | %-11s | %-11s | %-11s | bound\n", "screen", "rows", "fifth ms",
-                "whole ms", "fifth / raw", "whole / raw", "growth");
-    std::printf("%-30s %9s | %-13s | %-13s | %-11s | %-11s | %-11s | beyond fixed\n", "", "fifth/all",
-                "best median", "best median", "best median", "best median", "best median");
+    std::printf("%-34s %9s | %-11s | %-11s | %-13s | %-13s | %-11s | %-11s | %-11s | bound\n", "screen", "rows",
+                "fixed ms", "empty ms", "fifth ms", "whole ms", "fifth / raw", "whole / raw", "growth");
+    std::printf("%-34s %9s | %-11s | %-11s | %-13s | %-13s | %-11s | %-11s | %-11s | beyond fixed\n", "",
+                "fifth/all", "best median", "best median", "best median", "best median", "best median", "best median",
+                "best median");
     for (const Screen& screen : list) {
-        const Times& a = results[0][screen.name];
-        const Times& b = results[1][screen.name];
-        double ratio[2][2], growth[2], beyond[2];
+        const Times& a = results[screen.name][0];
+        const Times& b = results[screen.name][1];
+        const Times& e = results[screen.name][2];
+        double ratio[2][2], growth[2], beyond[2], fixed[2];
         for (int m = 0; m < 2; ++m) {
             auto of = [m](const std::vector<double>& v) { return m == 0 ? best(v) : median(v); };
             ratio[0][m] = of(a.screen) / of(a.raw);
             ratio[1][m] = of(b.screen) / of(b.raw);
             growth[m] = of(b.screen) / of(a.screen);
             beyond[m] = (of(b.screen) - of(a.screen)) / (of(b.raw) - of(a.raw));
+            fixed[m] = of(a.screen) - (of(b.raw) >= 2 * of(a.raw) ? beyond[m] * of(a.raw) : 0);
         }
         const bool ok = screen.bound == 0 || (beyond[0] <= screen.bound && growth[0] <= 6);
         within = within && ok;
         char rows[32], verdict[64] = "";
         std::snprintf(rows, sizeof rows, "%d/%d", a.rows, b.rows);
         if (screen.bound > 0)
-            std::snprintf(verdict, sizeof verdict, "%.0f: %.2f %.2f %s", screen.bound, beyond[0], beyond[1],
+            std::snprintf(verdict, sizeof verdict, "%.2f: %.2f %.2f %s", screen.bound, beyond[0], beyond[1],
                           ok ? "ok" : "OVER");
-        std::printf("%-30s %9s | %6.1f %6.1f | %6.1f %6.1f | %5.2f %5.2f | %5.2f %5.2f | %5.2f %5.2f | %s\n",
-                    screen.name, rows, best(a.screen), median(a.screen), best(b.screen), median(b.screen),
-                    ratio[0][0], ratio[0][1], ratio[1][0], ratio[1][1], growth[0], growth[1], verdict);
-        std::printf("%-30s %9s | %6.1f %6.1f | %6.1f %6.1f |\n", "  raw read", "", best(a.raw), median(a.raw),
-                    best(b.raw), median(b.raw));
+        else
+            std::snprintf(verdict, sizeof verdict, "%.2f %.2f", beyond[0], beyond[1]);
+        std::printf("%-34s %9s | %5.1f %5.1f | %5.1f %5.1f | %6.1f %6.1f | %6.1f %6.1f | %5.2f %5.2f | %5.2f %5.2f | "
+                    "%5.2f %5.2f | %s\n",
+                    screen.name, rows, fixed[0], fixed[1], best(e.screen), median(e.screen), best(a.screen), median(a.screen),
+                    best(b.screen), median(b.screen), ratio[0][0], ratio[0][1], ratio[1][0], ratio[1][1], growth[0],
+                    growth[1], verdict);
+        std::printf("%-34s %9s | %-11s | %-11s | %6.1f %6.1f | %6.1f %6.1f |\n", "  raw read", "", "", "", best(a.raw),
+                    median(a.raw), best(b.raw), median(b.raw));
     }
     return within ? 0 : 2;
 }
