@@ -329,7 +329,7 @@ private slots:
     }
 
     // Absent, or connected and then answering no reading, so that the
-    // invalid readings go past the bound and the passes stop there: the
+    // readings without a reply go past the bound and the passes stop there: the
     // lost-link box, then the missing temperature.
     void remoteUnitAbsent_data()
     {

@@ -244,10 +244,12 @@ private slots:
     {
         SerialPort port;
         peer->setTrickle(true);
-        testkit::ScopedTimeScale slower(0.25);
+        testkit::ScopedTimeScale slower(0.5);
         const int gap = platform::scaledMs(1000) / 4;
         const unsigned int deadline = 1000 + wireMs(2 * exchangeReplyLimit("v\r", 8), SERIAL_BAUD);
-        QVERIFY(10 * gap > platform::scaledMs(deadline));
+        // A byte at each gap, the last one well after the deadline.
+        const std::string reply = "v\rERROR 0\r";
+        QVERIFY(int(reply.size() - 1) * gap > 2 * platform::scaledMs(int(deadline)));
         peer->script("$ERROR 0\r", 1, gap);
         const size_t sent = peer->sentBytes();
         Exchange e = exchange(port, "v\r", '\n', 8);
@@ -255,7 +257,7 @@ private slots:
         QCOMPARE(e.status, -1);
         QCOMPARE(e.guard, QByteArray(15, '#'));
         // The rest of it goes by before the next command.
-        QTRY_VERIFY(peer->sentBytes() == sent + std::strlen("v\rERROR 0\r"));
+        QTRY_VERIFY(peer->sentBytes() == sent + reply.size());
         char chunk[SERIAL_CHUNK_SIZE];
         int n = 0;
         while (port.readAtomicSerialPort(chunk, &n, 1000) > 0) {
