@@ -110,7 +110,7 @@ int RemoteUnit::connect()
         return 0;
     fd = opened;
     lost = false;
-    invalidReadings = 0;
+    unansweredReadings = 0;
     settingPort();
     sendTon(false);
     remoteVersion();
@@ -213,13 +213,17 @@ int RemoteUnit::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs
     return *n;
 }
 
-int RemoteUnit::readSerialPort(char* reply, int* count)
+int RemoteUnit::readSerialPort(char* reply, int* count, unsigned int wireMs)
 {
     *count = 0;
     char chunk[SERIAL_CHUNK_SIZE] = {};
     int n = 0;
-    ReplyWait wait(REMOTE_SILENCE_MS);
-    while (!wait.expired() && readAtomicSerialPort(chunk, &n, wait.ms()) > 0) {
+    ReplyWait wait(REMOTE_SILENCE_MS, wireMs);
+    while (wait.next(fd)) {
+        if (readAtomicSerialPort(chunk, &n, 0) <= 0) {
+            wait.ended();
+            break;
+        }
         int take = std::min(n, REMOTE_REPLY_SIZE - 1 - *count);
         if (take < n)
             wait.overrun();
@@ -227,7 +231,7 @@ int RemoteUnit::readSerialPort(char* reply, int* count)
         *count += take;
     }
     reply[*count] = '\0';
-    return wait.overran() ? 0 : *count;
+    return wait.silent() ? *count : 0;
 }
 
 int RemoteUnit::writeReadUsbPort(const char* command, char* out, int outSize, int* count)
@@ -236,7 +240,7 @@ int RemoteUnit::writeReadUsbPort(const char* command, char* out, int outSize, in
     if (written < 0)
         return written;
     char reply[REMOTE_REPLY_SIZE] = {};
-    if (readSerialPort(reply, count) <= 0)
+    if (readSerialPort(reply, count, wireMs(2L * std::max(outSize, 0), REMOTE_BAUD)) <= 0)
         return -1;
     if (outSize > 0) {
         size_t size = std::min<size_t>(static_cast<size_t>(*count), static_cast<size_t>(outSize - 1));
@@ -249,7 +253,9 @@ int RemoteUnit::writeReadUsbPort(const char* command, char* out, int outSize, in
 bool RemoteUnit::exchange(const char* command, char* out, int outSize)
 {
     int count = 0;
-    return writeReadUsbPort(command, out, outSize, &count) == 1;
+    bool replied = writeReadUsbPort(command, out, outSize, &count) == 1;
+    answered = answered || replied;
+    return replied;
 }
 
 float RemoteUnit::secondDialect(const char* command, int words, char* valid)
@@ -281,10 +287,12 @@ float RemoteUnit::firstDialectTemperature(const char* command, char* valid)
     return t;
 }
 
-float RemoteUnit::counted(float value, const char* valid)
+float RemoteUnit::counted(const std::function<float()>& reading)
 {
-    invalidReadings = *valid ? 0 : invalidReadings + 1;
-    if (invalidReadings >= REMOTE_LOST_READINGS)
+    answered = false;
+    float value = reading();
+    unansweredReadings = answered ? 0 : unansweredReadings + 1;
+    if (unansweredReadings >= REMOTE_LOST_READINGS)
         lost = true;
     return value;
 }
@@ -294,7 +302,7 @@ float RemoteUnit::getPirano(char* valid)
     *valid = false;
     if (fd < 0 || lost)
         return 0.0f;
-    return counted(irradiance(valid), valid);
+    return counted([this, valid] { return irradiance(valid); });
 }
 
 float RemoteUnit::irradiance(char* valid)
@@ -318,9 +326,11 @@ float RemoteUnit::temperature(int secondCommand, int firstCommand, char* valid)
     *valid = false;
     if (fd < 0 || lost)
         return 0.0f;
-    if (version2 == 1)
-        return counted(secondDialect(remote_cmd[secondCommand], 2, valid), valid);
-    return counted(firstDialectTemperature(remote_cmd[firstCommand], valid), valid);
+    return counted([this, valid, secondCommand, firstCommand] {
+        if (version2 == 1)
+            return secondDialect(remote_cmd[secondCommand], 2, valid);
+        return firstDialectTemperature(remote_cmd[firstCommand], valid);
+    });
 }
 
 float RemoteUnit::getTempModulo(char* valid) { return temperature(CMD_TEMPCELL, CMD_ADCPANEL, valid); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "storage/config.h"
 
+#include <functional>
 #include <termios.h>
 
 #define REMOTE_USB_PORT "/dev/ttyUSB%d"
@@ -12,10 +13,13 @@
 #define REMOTE_VERSION_SIZE 64
 #define REMOTE_VALUE_SIZE 128
 #define REMOTE_COUNTS_SIZE 256
-// A reply ends when the line stays silent this long; one that overruns its
-// buffer counts as none, at the latest this long after the overrun.
+// A reply ends when the line stays silent this long. One that overruns its
+// buffer counts as none, at the latest this long after the overrun; so does
+// one still coming this long and the wire time of twice its caller's buffer
+// after its first byte.
 #define REMOTE_SILENCE_MS 2000
-// The unit counts as lost after this many invalid readings in a row.
+#define REMOTE_BAUD 38400
+// The unit counts as lost after this many readings in a row without a reply.
 #define REMOTE_LOST_READINGS 6
 
 enum RemoteCommand : int {
@@ -38,8 +42,9 @@ extern const char* const remote_cmd[];
 // It speaks one of two reply dialects, learnt from its version when
 // connecting. A reading is valid only when its reply arrived, parsed,
 // carries no "--" and gives a finite number. A hang-up or an I/O error on
-// the line, or REMOTE_LOST_READINGS invalid readings in a row, lose the unit:
-// isConnect is then false and readings are invalid until the next connect.
+// the line, or REMOTE_LOST_READINGS readings in a row that got no reply,
+// lose the unit: isConnect is then false and readings are invalid until the
+// next connect. Any reply, "--" included, is an answer of a unit that is there.
 class RemoteUnit {
 public:
     RemoteUnit(_remoteUnitLink link, float sensitivity);
@@ -65,7 +70,8 @@ public:
     bool lost = false;
 
 private:
-    int invalidReadings = 0;
+    int unansweredReadings = 0;
+    bool answered = false;  // in the present reading
     int openPort(const char* mac);
     int settingPort();
     void sendTon(bool on);
@@ -73,15 +79,17 @@ private:
     void remoteVersion();
     int writeUsbPort(const char* text);
     int readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs);
-    int readSerialPort(char* reply, int* count);
+    // The reply may last wireMs more than its silence from its first byte.
+    int readSerialPort(char* reply, int* count, unsigned int wireMs);
     // out holds outSize bytes.
     int writeReadUsbPort(const char* command, char* out, int outSize, int* count);
     bool exchange(const char* command, char* out, int outSize);
     float secondDialect(const char* command, int words, char* valid);
     float firstDialectTemperature(const char* command, char* valid);
     float temperature(int secondCommand, int firstCommand, char* valid);
-    // Counts a reading's validity towards a lost unit; the value unchanged.
-    float counted(float value, const char* valid);
+    // Runs a reading and counts it towards a lost unit when none of its
+    // exchanges got a reply; the reading's value.
+    float counted(const std::function<float()>& reading);
     float irradiance(char* valid);
     // After a failed read or write: a hang-up or I/O error loses the unit.
     void checkLine(int result);

@@ -7,7 +7,6 @@
 
 #include <QProgressDialog>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/select.h>
@@ -56,10 +55,15 @@ int writeLineText(int fd, const char* text)
 
 bool waitForBytes(int fd, unsigned int timeoutMs)
 {
-    unsigned int wait = platform::scaledMs(timeoutMs);
+    return waitForBytes(fd, std::chrono::milliseconds(platform::scaledMs(timeoutMs)));
+}
+
+bool waitForBytes(int fd, std::chrono::nanoseconds wait)
+{
+    long long us = std::max<long long>(0, (wait.count() + 999) / 1000);
     timeval timeout;
-    timeout.tv_sec = wait / 1000;
-    timeout.tv_usec = (wait % 1000) * 1000;
+    timeout.tv_sec = static_cast<time_t>(us / 1000000);
+    timeout.tv_usec = static_cast<suseconds_t>(us % 1000000);
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(fd, &readable);
@@ -73,19 +77,61 @@ int readLineChunk(int fd, char* chunk)
     return static_cast<int>(got);
 }
 
-void ReplyWait::overrun()
+unsigned int wireMs(long bytes, int baud)
 {
-    if (!since)
-        since = std::chrono::steady_clock::now();
+    long long bits = 10LL * std::max(bytes, 0L) * 1000;
+    return static_cast<unsigned int>((bits + baud - 1) / baud);
 }
 
-unsigned int ReplyWait::ms() const
+namespace {
+
+std::chrono::steady_clock::duration programMs(double ms)
 {
-    if (!since)
-        return timeoutMs;
-    std::chrono::duration<double, std::milli> passed = std::chrono::steady_clock::now() - *since;
-    double left = timeoutMs - passed.count() / platform::timeScale();
-    return left > 0.0 ? static_cast<unsigned int>(std::ceil(left)) : 0;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(ms * platform::timeScale()));
+}
+
+}  // namespace
+
+ReplyWait::ReplyWait(unsigned int timeoutMs, unsigned int wireMs)
+    : timeout(programMs(timeoutMs)), deadline(programMs(double(timeoutMs) + wireMs))
+{
+}
+
+void ReplyWait::overrun()
+{
+    if (!overrunAt)
+        overrunAt = Clock::now();
+}
+
+bool ReplyWait::expired(Clock::time_point now) const
+{
+    return overrunAt && (now >= *overrunAt + timeout || now >= *first + deadline);
+}
+
+bool ReplyWait::next(int fd)
+{
+    Clock::time_point now = Clock::now();
+    if (fd < 0 || expired(now))
+        return false;
+    if (waitForBytes(fd, Clock::duration::zero())) {
+        if (!first)
+            first = lastArrival = now;
+        return true;
+    }
+    Clock::duration left = timeout;
+    if (first)
+        left = std::min(left, *first + deadline - now);
+    if (overrunAt)
+        left = std::min(left, *overrunAt + timeout - now);
+    if (left > Clock::duration::zero() && waitForBytes(fd, left)) {
+        lastArrival = Clock::now();
+        if (!first)
+            first = lastArrival;
+        return true;
+    }
+    quiet = left == timeout || Clock::now() - lastArrival >= timeout;
+    return false;
 }
 
 int exchangeReplyLimit(const char* command, int outSize)
@@ -111,7 +157,7 @@ int SerialPort::readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs
 }
 
 int SerialPort::readSerialPort(char* reply, int replySize, int* count, int* status, unsigned int timeoutMs,
-                               QProgressDialog* progress)
+                               QProgressDialog* progress, unsigned int wireMs)
 {
     *count = 0;
     *status = -1;
@@ -120,11 +166,13 @@ int SerialPort::readSerialPort(char* reply, int replySize, int* count, int* stat
     char chunk[SERIAL_CHUNK_SIZE];
     int lineEnds = 0;
     int n = 0;
-    bool arrived = false;
-    ReplyWait wait(timeoutMs);
+    ReplyWait wait(timeoutMs, wireMs);
     std::memset(chunk, 0, sizeof chunk);
-    while (!wait.expired() && readAtomicSerialPort(chunk, &n, wait.ms()) > 0) {
-        arrived = true;
+    while (wait.next(fd)) {
+        if (readAtomicSerialPort(chunk, &n, 0) <= 0) {
+            wait.ended();
+            break;
+        }
         for (int k = 0; k < n; ++k) {
             if (*count < replySize - 1)
                 reply[(*count)++] = chunk[k];
@@ -136,7 +184,7 @@ int SerialPort::readSerialPort(char* reply, int replySize, int* count, int* stat
         std::memset(chunk, 0, sizeof chunk);
     }
     reply[*count] = '\0';
-    if (!arrived || wait.overran())
+    if (!wait.silent())
         return 0;
     if (char* error = std::strstr(reply, "ERROR")) {
         ReplyScanner scanner(error, reply + *count);
@@ -159,7 +207,8 @@ int SerialPort::writeReadSerialPort(const char* command, char* out, int outSize,
     if (written < 0)
         return written;
     char reply[SERIAL_REPLY_SIZE];
-    if (!readSerialPort(reply, exchangeReplyLimit(command, outSize), count, status, timeoutMs, progress))
+    unsigned int wire = wireMs(2L * exchangeReplyLimit(command, outSize), SERIAL_BAUD);
+    if (!readSerialPort(reply, SERIAL_REPLY_SIZE, count, status, timeoutMs, progress, wire))
         return -1;
     const char* echo = std::strstr(reply, command);
     if (!echo)

@@ -31,36 +31,56 @@ int writeLineText(int fd, const char* text);
 // Waits at most timeoutMs (through the time scale) for bytes; false on
 // time-out or failure.
 bool waitForBytes(int fd, unsigned int timeoutMs);
+// The same for a wait in real time.
+bool waitForBytes(int fd, std::chrono::nanoseconds wait);
 // Reads at most SERIAL_CHUNK_READ bytes into chunk and terminates them; the
 // read's result.
 int readLineChunk(int fd, char* chunk);
 
-// The wait for the next chunk of a reply: the time-out, and once the reply
-// has overrun its buffer, what is left of one time-out from then on, so that
-// a line that never falls silent cannot hold the exchange.
+// The power board's line speed, in baud.
+#define SERIAL_BAUD 9600
+// What a line at baud (ten bits a byte) takes to carry bytes, in ms.
+unsigned int wireMs(long bytes, int baud);
+
+// The wait for the next chunk of a reply. A reply ends when the line stays
+// silent for the time-out. It may last, from its first byte, the time-out
+// and wireMs more: a line still talking then gives no reply. So does a
+// reply that has overrun its buffer, at the latest one time-out later.
 class ReplyWait {
 public:
-    explicit ReplyWait(unsigned int timeoutMs) : timeoutMs(timeoutMs) {}
-    // Bytes were dropped; the first call starts the last time-out.
+    ReplyWait(unsigned int timeoutMs, unsigned int wireMs);
+    // Waits for the reply's next bytes on fd; false once the reply has ended.
+    bool next(int fd);
+    // Bytes were dropped.
     void overrun();
-    bool overran() const { return since.has_value(); }
-    bool expired() const { return overran() && ms() == 0; }
-    // Program time, through the time scale as every wait.
-    unsigned int ms() const;
+    // The line ended the reply: a read gave nothing.
+    void ended() { quiet = true; }
+    bool overran() const { return overrunAt.has_value(); }
+    // The reply ended in silence: not overrun, not cut at its deadline.
+    bool silent() const { return first && !overran() && quiet; }
 
 private:
-    unsigned int timeoutMs;
-    std::optional<std::chrono::steady_clock::time_point> since;
+    using Clock = std::chrono::steady_clock;
+    bool expired(Clock::time_point now) const;
+    Clock::duration timeout;
+    Clock::duration deadline;
+    std::optional<Clock::time_point> first;
+    std::optional<Clock::time_point> overrunAt;
+    // The last bytes that came while waiting; bytes already there when
+    // looked for came earlier.
+    Clock::time_point lastArrival;
+    bool quiet = false;
 };
 
-// The most an exchange collects for command with a reply text of outSize
-// bytes: the echo, the text, the status line, within SERIAL_REPLY_SIZE.
+// What a power-board command's reply can hold: the echo, a reply text of
+// outSize bytes, the status line, within SERIAL_REPLY_SIZE.
 int exchangeReplyLimit(const char* command, int outSize);
 
 // One exchange with the power board: write a command, collect the reply
 // until the line stays silent for the time-out, take off the closing
 // "ERROR %d\r" status line and hand back the text that follows the board's
-// echo of the command. A reply that overruns its buffer counts as none.
+// echo of the command. A reply that overruns the collected-reply buffer, or
+// that the line still sends at the exchange's deadline, counts as none.
 class SerialPort {
 public:
     SerialPort();
@@ -75,10 +95,12 @@ public:
     int readAtomicSerialPort(char* chunk, int* n, unsigned int timeoutMs);
     // reply holds replySize (at least 1) bytes. What does not fit is read
     // and dropped for one more time-out; then 0, as when nothing arrived.
+    // The reply may last timeoutMs and wireMs from its first byte (ReplyWait).
     int readSerialPort(char* reply, int replySize, int* count, int* status, unsigned int timeoutMs,
-                       QProgressDialog* progress);
+                       QProgressDialog* progress, unsigned int wireMs = 0);
     // out holds outSize bytes. A separator outside 7..14 replaces nothing.
-    // A reply past exchangeReplyLimit counts as none.
+    // The reply may last the time-out and the wire time of twice
+    // exchangeReplyLimit; a longer text than out holds is cut to it.
     int writeReadSerialPort(const char* command, char* out, int outSize, int* count, int* status,
                             char separator, unsigned int timeoutMs, QProgressDialog* progress);
 

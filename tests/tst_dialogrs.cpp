@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -491,18 +492,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->faseButton->isEnabled(), testkit::WaitMs);
         QCOMPARE(dialog->irradianceLabel->text(), QString("----"));
         QVERIFY(std::isnan(dialog->liveIrradiance()));
-        // Invalid readings past the bound lose the unit: one box, and the
-        // readings stay invalid.
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2 * testkit::WaitMs);
-        QCOMPARE(boxes.boxes.first().title, QString("Unità Remota"));
-        QCOMPARE(boxes.boxes.first().text, QString("Non connessa o assente."));
-        remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Normal);
+        // A unit that answers is there, however long its readings stay
+        // invalid: no box, the readings go on, and a valid one counts again.
         remote->clearCommands();
-        runFor(50);
-        QCOMPARE(boxes.boxes.size(), 1);
-        QVERIFY(remote->commandTexts().empty());
-        QVERIFY(!dialog->faseButton->isEnabled());
+        auto readings = [this] {
+            const std::vector<std::string> sent = remote->commandTexts();
+            return int(std::count(sent.begin(), sent.end(), "IRR"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(readings() > 2 * REMOTE_LOST_READINGS, 2 * testkit::WaitMs);
+        QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(dialog->irradianceLabel->text(), QString("----"));
+        remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Normal);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->faseButton->isEnabled(), testkit::WaitMs);
+        QVERIFY(boxes.boxes.isEmpty());
     }
 
     // A unit unplugged while the dialog reads: the same box, once.

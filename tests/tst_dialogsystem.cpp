@@ -166,6 +166,7 @@ private slots:
         QTest::newRow("prototype") << "MERIDO 2.3 PROTO" << "2.3 PR";
         QTest::newRow("FP") << "QUINTOR FP 1.4 REL" << "FP 1.4";
         QTest::newRow("no board") << "" << "FP 0.0";
+        QTest::newRow("longer than its buffer") << "QUINTOR FP 2.1 " + QString(40, 'x') + " REL" << "FP 2.1";
     }
     void powerVersion()
     {

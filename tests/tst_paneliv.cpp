@@ -294,7 +294,7 @@ private slots:
     }
 
     // Absent, or connected and then answering no reading, so that the
-    // invalid readings go past the bound and the passes stop there: the
+    // readings without a reply go past the bound and the passes stop there: the
     // lost-link box, then the missing temperature.
     void remoteUnitAbsent_data()
     {
@@ -329,6 +329,31 @@ private slots:
         }
         QCOMPARE(board->commandsServed(), 0);
         QVERIFY(!panel->envStoredAction->isEnabled());
+    }
+
+    // A unit that answers "--" for every reading (its probes unplugged) is
+    // there: every pass reads it, and only the missing temperature is told.
+    void remoteUnitAnsweringDashes()
+    {
+        startInstrument([](_configParam& c) {
+            c.remote = LINK_SERIAL;
+            c.tprobe = PROBE_MODULE;
+        });
+        remote = std::make_unique<sim::RemoteUnitPeer>();
+        QVERIFY(remote->open("/dev/ttyUSB0"));
+        remote->setVersion("VERSION : REMOTE 2.0.1");
+        remote->setAnswer("IRR", sim::RemoteUnitPeer::Answer::Dashes);
+        remote->setAnswer("TEMPCELL", sim::RemoteUnitPeer::Answer::Dashes);
+        remote->setAnswer("TEMPENV", sim::RemoteUnitPeer::Answer::Dashes);
+        remote->start();
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(2);
+        screentest::touch(panel->startButton);
+        QCOMPARE(boxes->boxes.size(), 1);
+        compareBox(boxes->boxes.at(0), QMessageBox::Warning, "Misure Ambiente", "Temperatura non rilevata.");
+        const std::vector<std::string> sent = remote->commandTexts();
+        QCOMPARE(int(std::count(sent.begin(), sent.end(), "IRR")), 5);
+        QCOMPARE(board->commandsServed(), 0);
     }
 
     void readingFailures_data()

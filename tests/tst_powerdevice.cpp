@@ -448,6 +448,55 @@ private slots:
         QCOMPARE(t, 31.5f);
     }
 
+    // A line that sends a byte every 0.7 time-out never falls silent: the
+    // exchange ends with no reply at its deadline, one time-out and twice
+    // its reply's wire time after the first byte. The heat-sink command at
+    // the real time scale; the sweep (a 27 s deadline) at a twentieth of it.
+    void tricklingLineEndsAtItsDeadline_data()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("heat sink, real time") << Call([](PowerDevice& d, QProgressDialog*) {
+            float t = 0;
+            return QString::number(d.acquireTempHSink(&t));
+        }) << QByteArray("temp_hsink\r") << 64 << 1000 << 1.0;
+        QTest::newRow("sweep") << Call([](PowerDevice& d, QProgressDialog*) {
+            _raw_ramp_iv raw;
+            return QString::number(d.acquireQuintor(&raw, nullptr));
+        }) << QByteArray("mea_quintor\r") << 8192 << 10000 << testkit::SlowerTimeScale;
+    }
+    void tricklingLineEndsAtItsDeadline()
+    {
+        QFETCH(Call, call);
+        QFETCH(QByteArray, command);
+        QFETCH(int, capacity);
+        QFETCH(int, timeoutMs);
+        QFETCH(double, scale);
+        testkit::ScopedTimeScale pace(scale);
+        const int gap = platform::scaledMs(timeoutMs * 7 / 10);
+        const unsigned int wire = wireMs(2 * exchangeReplyLimit(command.constData(), capacity), SERIAL_BAUD);
+        const qint64 deadline = platform::scaledMs(timeoutMs + int(wire));
+        // The first byte, then the deadline, on a machine ten times slower
+        // and stalled for a second.
+        const qint64 bound = 10 * (gap + deadline) + 1000;
+        board->setFault(Fault::Babble, gap * 1000);
+        PowerDevice device;
+        QString got;
+        qint64 elapsed = testkit::timedCall(
+            2 * bound, [this] { board->setFault(Fault::None); }, [&] { got = call(device, nullptr); });
+        QCOMPARE(got, QString::number(PD_NO_REPLY));
+        QCOMPARE(sent(), command);
+        QVERIFY2(elapsed >= deadline && elapsed < bound,
+                 qPrintable(QString("%1 ms, deadline %2 ms, bound %3 ms").arg(elapsed).arg(deadline).arg(bound)));
+        board->setFault(Fault::None);
+        float t = 0;
+        QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
+        QCOMPARE(t, 31.5f);
+    }
+
     void sweepFewRowsAndChunks()
     {
         PowerDevice device;
@@ -551,7 +600,7 @@ private slots:
         QTest::newRow("FP") << "QUINTOR FP 1.4 REL" << "1.4 0";
         QTest::newRow("plain") << "QUINTOR 3.7 REL" << "3.7 0";
         QTest::newRow("number too big") << "QUINTOR FP 99999999999.2 REL" << "0.0 0";
-        QTest::newRow("cut to capacity") << "QUINTOR FP 2.1 " + QString(15, 'x') + "PROTO" << "2.1 0";
+        QTest::newRow("cut to capacity") << "QUINTOR FP 2.1 " + QString(40, 'x') + "PROTO" << "2.1 0";
         QTest::newRow("no number") << "QUINTOR" << "0.0 0";
     }
     void version()

@@ -2,6 +2,7 @@
 // the connect sequence with its waits, both dialects, validity, the links.
 #include "drivers/ad7795.h"
 #include "drivers/remoteunit.h"
+#include "drivers/serialport.h"
 #include "platform/paths.h"
 #include "platform/timescale.h"
 #include "sim/remoteunit.h"
@@ -288,8 +289,9 @@ private slots:
         QVERIFY(valid);
     }
 
-    // A hang-up loses the unit at once; invalid readings lose it once they
-    // go on past the bound, a valid one in between starting the count again.
+    // A hang-up loses the unit at once; readings without a reply lose it
+    // once they go on past the bound, a valid one in between starting the
+    // count again.
     // A lost unit is not read any more until it connects again.
     void lostUnit_data()
     {
@@ -298,7 +300,6 @@ private slots:
         QTest::addColumn<int>("readings");
         QTest::newRow("hang-up") << SecondDialect << -1 << 1;
         QTest::newRow("hang-up, first dialect") << FirstDialect << -1 << 1;
-        QTest::newRow("dashes") << SecondDialect << int(Answer::Dashes) << REMOTE_LOST_READINGS;
         QTest::newRow("silent") << SecondDialect << int(Answer::Silent) << REMOTE_LOST_READINGS;
         QTest::newRow("silent, first dialect") << FirstDialect << int(Answer::Silent) << REMOTE_LOST_READINGS;
     }
@@ -347,6 +348,75 @@ private slots:
         QVERIFY(unit.isConnect());
         QVERIFY(std::fabs(unit.getPirano(&valid) - 850.0f) < 0.1f);
         QVERIFY(valid);
+    }
+
+    // A unit that answers is there, whatever it answers: "--" for a probe
+    // unplugged, or a text that is no reading, never loses it.
+    void answeringUnitIsNotLost_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("dashes") << SecondDialect << int(Answer::Dashes) << "";
+        QTest::newRow("dashes, first dialect") << FirstDialect << int(Answer::Dashes) << "";
+        QTest::newRow("no reading") << SecondDialect << int(Answer::Text) << "?\r\n";
+    }
+    void answeringUnitIsNotLost()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, answer);
+        QFETCH(QString, text);
+        startPeer("/dev/ttyUSB0", version.toLatin1().constData());
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        peer->setAnswer("*", Answer(answer), text.toStdString());
+        peer->clearCommands();
+        const Reading readings[] = {&RemoteUnit::getPirano, &RemoteUnit::getTempModulo, &RemoteUnit::getTempAmbiente};
+        for (int k = 0; k < 2 * REMOTE_LOST_READINGS; ++k) {
+            char valid = 2;
+            QCOMPARE((unit.*readings[k % 3])(&valid), 0.0f);
+            QVERIFY(!valid);
+        }
+        QVERIFY(!unit.lost);
+        QVERIFY(unit.isConnect());
+        QCOMPARE(commands().size(), version == FirstDialect ? 2 * REMOTE_LOST_READINGS * 5 / 3
+                                                            : 2 * REMOTE_LOST_READINGS);
+        peer->setAnswer("*", Answer::Normal);
+        char valid = 0;
+        QVERIFY(std::fabs(unit.getPirano(&valid) - 850.0f) < 0.1f);
+        QVERIFY(valid);
+    }
+
+    // A line that sends a byte every 0.7 silence time never falls silent:
+    // the reading ends with no reply at its deadline, the silence time and
+    // twice its reply's wire time after the first byte, and such readings
+    // lose the unit as silent ones do.
+    void tricklingLineEndsTheReading()
+    {
+        startPeer("/dev/ttyUSB0", SecondDialect);
+        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        QCOMPARE(unit.connect(), 1);
+        testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
+        const int gap = ms(REMOTE_SILENCE_MS * 7 / 10);
+        const qint64 deadline = ms(REMOTE_SILENCE_MS + int(wireMs(2 * REMOTE_VALUE_SIZE, REMOTE_BAUD)));
+        // The first byte, then the deadline, on a machine ten times slower
+        // and stalled for a second.
+        const qint64 bound = 10 * (gap + deadline) + 1000;
+        peer->setAnswer("IRR", Answer::Babble, {}, gap * 1000);
+        char valid = 2;
+        float got = -1.0f;
+        qint64 elapsed = testkit::timedCall(
+            2 * bound, [&] { peer->setAnswer("IRR", Answer::Normal); }, [&] { got = unit.getPirano(&valid); });
+        QCOMPARE(got, 0.0f);
+        QVERIFY(!valid);
+        QVERIFY2(elapsed >= deadline && elapsed < bound,
+                 qPrintable(QString("%1 ms, deadline %2 ms, bound %3 ms").arg(elapsed).arg(deadline).arg(bound)));
+        for (int k = 1; k < REMOTE_LOST_READINGS; ++k) {
+            QVERIFY(unit.isConnect());
+            unit.getPirano(&valid);
+        }
+        QVERIFY(unit.lost);
+        QVERIFY(!unit.isConnect());
     }
 
     void babblingUnitEndsTheReading_data()

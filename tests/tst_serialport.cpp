@@ -165,14 +165,15 @@ private slots:
     {
         // Gaps shorter than the time-out keep the reply together; a longer one
         // ends it. Both kinds of gap are far from the time-out, so that a busy
-        // machine cannot turn one into the other.
+        // machine cannot turn one into the other; the trickle keeps well within
+        // the deadline of a reply that can hold 1024 bytes.
         SerialPort port;
         peer->setTrickle(true);
         {
             testkit::ScopedTimeScale slower(0.25);
             int timeout = platform::scaledMs(1000);
             peer->script("$abcdefERROR 0\r", 2, timeout / 10);
-            Exchange whole = exchange(port, "x\r");
+            Exchange whole = exchange(port, "x\r", '\n', 1024);
             QCOMPARE(whole.status, 0);
             QCOMPARE(whole.out, QByteArray("abcdef"));
             QVERIFY(whole.elapsedMs >= timeout + 6 * (timeout / 10));
@@ -214,10 +215,10 @@ private slots:
         QCOMPARE(e.guard, QByteArray(15, '#'));
     }
 
-    // An exchange collects no more than its own reply can hold: the echo,
-    // the caller's capacity and a status line. A text beyond that counts as
-    // no reply, however much room the collected-reply buffer has left.
-    void replyBeyondItsCommandIsNone()
+    // A reply beyond what its command's reply can hold (the echo, the
+    // caller's capacity and a status line) is still collected whole and cut
+    // to the capacity.
+    void replyBeyondItsCapacityIsCut()
     {
         SerialPort port;
         const int limit = exchangeReplyLimit("v\r", 8);
@@ -228,11 +229,65 @@ private slots:
         QCOMPARE(fits.result, 1);
         QCOMPARE(fits.status, 0);
         QCOMPARE(fits.out, QByteArray("aaaaaaa"));
-        peer->script("$" + std::string(size_t(limit - 2) - status.size(), 'a') + status);
+        peer->script("$" + std::string(size_t(limit - 2) - status.size() + 40, 'a') + status);
         Exchange beyond = exchange(port, "v\r", '\n', 8);
-        QCOMPARE(beyond.result, -1);
-        QCOMPARE(beyond.status, -1);
+        QCOMPARE(beyond.result, 1);
+        QCOMPARE(beyond.status, 0);
+        QCOMPARE(beyond.out, QByteArray("aaaaaaa"));
         QCOMPARE(beyond.guard, QByteArray(15, '#'));
+    }
+
+    // A reply may last, from its first byte, its time-out and the time the
+    // line takes to carry twice what the reply can hold. One still coming
+    // then, however short its gaps, is no reply.
+    void replyStillComingAtItsDeadlineIsNone()
+    {
+        SerialPort port;
+        peer->setTrickle(true);
+        testkit::ScopedTimeScale slower(0.5);
+        const int gap = platform::scaledMs(1000) / 4;
+        const unsigned int deadline = 1000 + wireMs(2 * exchangeReplyLimit("v\r", 8), SERIAL_BAUD);
+        // A byte at each gap, the last one well after the deadline.
+        const std::string reply = "v\rERROR 0\r";
+        QVERIFY(int(reply.size() - 1) * gap > 2 * platform::scaledMs(int(deadline)));
+        peer->script("$ERROR 0\r", 1, gap);
+        const size_t sent = peer->sentBytes();
+        Exchange e = exchange(port, "v\r", '\n', 8);
+        QCOMPARE(e.result, -1);
+        QCOMPARE(e.status, -1);
+        QCOMPARE(e.guard, QByteArray(15, '#'));
+        // The rest of it goes by before the next command.
+        QTRY_VERIFY(peer->sentBytes() == sent + reply.size());
+        char chunk[SERIAL_CHUNK_SIZE];
+        int n = 0;
+        while (port.readAtomicSerialPort(chunk, &n, 1000) > 0) {
+        }
+        peer->setTrickle(false);
+        peer->script("$ok\rERROR 0\r");
+        Exchange next = exchange(port, "v\r", '\n', 8);
+        QCOMPARE(next.status, 0);
+        QCOMPARE(next.out, QByteArray("ok\n"));
+    }
+
+    void wireTimes_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("nothing") << 0 << 9600 << 0;
+        QTest::newRow("one byte at 9600") << 1 << 9600 << 2;
+        QTest::newRow("960 bytes at 9600") << 960 << 9600 << 1000;
+        QTest::newRow("twice a heat-sink reply at 9600") << 2 * (11 + 64 + 32) << 9600 << 223;
+        QTest::newRow("twice a sweep at 9600") << 2 * (12 + 8192 + 32) << 9600 << 17159;
+        QTest::newRow("twice an irradiance at 38400") << 2 * 128 << 38400 << 67;
+        QTest::newRow("twice the reply buffer at 9600") << 2 * SERIAL_REPLY_SIZE << 9600 << 34134;
+    }
+    void wireTimes()
+    {
+        QFETCH(int, bytes);
+        QFETCH(int, baud);
+        QFETCH(int, ms);
+        QCOMPARE(wireMs(bytes, baud), unsigned(ms));
     }
 
     void oversizeReplyIsDroppedNotSpilled()
