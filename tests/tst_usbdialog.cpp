@@ -1,11 +1,15 @@
 // The USB screen and the archive copy to and from the simulated stick.
+#include "catalogue/deletepanel.h"
 #include "drivers/usbmount.h"
 #include "screenkit/infobar.h"
 #include "shell/orbel.h"
+#include "shell/startup.h"
+#include "shell/translator.h"
 #include "sim/bootloader.h"
 #include "sim/devices.h"
 #include "sim/root.h"
 #include "tests/kit/datatree.h"
+#include "tests/kit/faultkit.h"
 #include "tests/kit/screentest.h"
 #include "usb/dialogcopyfrom.h"
 #include "usb/dialogcopyto.h"
@@ -16,10 +20,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGridLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTranslator>
 #include <map>
 #include <memory>
 
@@ -585,6 +591,72 @@ private slots:
         QVERIFY(QFileInfo::exists(root.path("/etc/flang")));
     }
 
+    // A stick's archive with a brand that links to a directory of the
+    // instrument and a brand seven levels deep, copied in through the copy
+    // screen: the links are left out and the rest is copied. After a start-up,
+    // with the linked brand as an earlier copy left it, nothing outside the
+    // data tree has changed or is listed, "Cancella Marca" deletes both
+    // brands, and new brands of their names can be made.
+    void hostileStickArchive()
+    {
+        testkit::FreshRoot root;
+        fillArchive(root);
+        root.writeFile("/etc/inst/.x.tmp", "x");
+        root.writeFile("/etc/inst/iname", "Inst\n");
+        root.writeFile("/etc/inst/conf", "NAME = Conf\n");
+        const auto outside = treeOf(root.path("/etc/inst"));
+        const QString archive = "/media/usb0/meridodata/datapanel";
+        QVERIFY(QDir().mkpath(root.path(archive)));
+        QVERIFY(QFile::link(root.path("/etc/inst"), root.path(archive + "/evil")));
+        QString deep = archive + "/deep";
+        root.writeFile(deep + "/iname", "Deep\n");
+        root.writeFile(deep + "/d1", "NAME = D1\n");
+        for (int level = 1; level <= 7; ++level) {
+            deep += "/l" + QString::number(level);
+            root.writeFile(deep + "/.x.tmp", "x");
+        }
+        QVERIFY(QFile::link(root.path("/etc/inst"), root.path(deep + "/out")));
+
+        Opener opener;
+        UsbDialog usb(&opener.window);
+        auto boxes = answerBoxes(AllBoxes);
+        touch(usb.mountButton);
+        auto copyFrom = whenBrowserFilled<DialogCopyFrom>([&](DialogCopyFrom* copy) {
+            touch(copy->confirmButton);
+            touch(copy->exitButton);
+        });
+        touch(usb.copyFromButton);
+        QVERIFY(*copyFrom);
+        QVERIFY(boxes->texts().contains("Terminato"));
+        boxes.reset();
+        const QString panel = root.path("/meridodata/datapanel");
+        QCOMPARE(testkit::dirEntries(panel), (QStringList{"deep", "solaris"}));
+        QString copied = panel + "/deep/l1/l2/l3/l4/l5/l6/l7";
+        QCOMPARE(testkit::dirEntries(copied), QStringList{".x.tmp"});
+        QCOMPARE(treeOf(root.path("/meridodata/datapanel/solaris")).size(), std::size_t(2));
+
+        QVERIFY(QFile::link(root.path("/etc/inst"), panel + "/evil"));
+        auto window = startInstrument(*qApp);
+        QCOMPARE(treeOf(root.path("/etc/inst")), outside);
+
+        DeletePanel screen(nullptr, readListBrandPanel(nullptr));
+        QCOMPARE(comboTexts(screen.brandCombo), (QStringList{"", "Deep", "Solaris"}));
+        for (const QString& brand : {"", "Deep"}) {
+            screen.brandCombo->setCurrentText(brand);
+            QCOMPARE(listTexts(screen.modelListWidget), brand.isEmpty() ? QStringList() : QStringList{"D1"});
+            auto confirm = answerNextBox(QMessageBox::Ok);
+            touch(screen.deleteBrandButton);
+            QVERIFY(confirm->shown);
+        }
+        QCOMPARE(comboTexts(screen.brandCombo), QStringList{"Solaris"});
+        closeListBrandPanel(screen.brandList);
+        QCOMPARE(testkit::dirEntries(panel), QStringList{"solaris"});
+        QCOMPARE(treeOf(root.path("/etc/inst")), outside);
+        QCOMPARE(createDataDir("Evil", "evil"), 0);
+        QCOMPARE(createDataDir("Deep", "deep"), 0);
+        QCOMPARE(testkit::dirEntries(panel), (QStringList{"deep", "evil", "solaris"}));
+    }
+
     void noMountPointRunsNothing_data()
     {
         QTest::addColumn<bool>("toStick");
@@ -671,6 +743,9 @@ private slots:
                                  "/sub/merido_sub.upg", "/-merido.upg", "/--help merido.upg", "/-"})
             root.writeFile(QString(sim::StickMountPoint) + file, "package");
         QDir().mkpath(root.path("/media/usb0/merido.upg.d"));
+        // Nor a link, which leads off the stick.
+        root.writeFile("/etc/merido.conf", "lang = 0\n");
+        QVERIFY(QFile::link(root.path("/etc/merido.conf"), root.path("/media/usb0/merido-link.upg")));
         Opener opener;
         DialogFileUpg list(&opener.window);
         list.show();
@@ -725,6 +800,68 @@ private slots:
             QCOMPARE(boxes->titles().first(), QString("MERIDO Aggiornamento"));
         // No firmware left: the board is not touched.
         QVERIFY(sim::nodeLog(sim::EnableNode).empty());
+    }
+
+    // An upload that does not end in success (file refused, no bootloader,
+    // rows refused) is told in a box before "Riavviare MERIDO".
+    void upgradeWithFailedFirmware_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("bad checksum, it") << "checksum" << int(LANG_IT)
+                                          << QStringList{"Firmware della scheda di potenza non aggiornato.",
+                                                         "Riavviare MERIDO"};
+        QTest::newRow("no bootloader, en") << "silent" << int(LANG_EN)
+                                           << QStringList{"The power board firmware was not updated.",
+                                                          "Restart MERIDO"};
+        QTest::newRow("broke off, fr") << "broken" << int(LANG_FR)
+                                       << QStringList{"Le firmware de la carte de puissance n'a pas été mis à jour.",
+                                                      "Redémarrez MERIDO"};
+        QTest::newRow("rows refused, de") << "refused" << int(LANG_DE)
+                                          << QStringList{"Die Firmware der Leistungsplatine wurde nicht aktualisiert.",
+                                                         "MERIDO neu starten"};
+        QTest::newRow("bad checksum, es") << "checksum" << int(LANG_ES)
+                                          << QStringList{"El firmware de la placa de potencia no se ha actualizado.",
+                                                         "Reinicie MERIDO"};
+    }
+    void upgradeWithFailedFirmware()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        testkit::FreshRoot root;
+        mountStick(root);
+        root.writeFile("/media/usb0/merido-2.1.upg", "package");
+        const QByteArray data = ":10040000101112131415161718191A1B1C1D1E1F";
+        root.writeFile("/media/usb0/ORBELp.hex", data + (failure == "checksum" ? "75" : "74") + "\n:00000001FF\n");
+        sim::BootloaderPeer board;
+        if (failure != "silent") {
+            QVERIFY(board.open("/dev/ttyS1"));
+            board.bootloader.setRowWrites(failure == "refused" ? 1000 : 0, failure == "broken" ? 0 : -1);
+            board.start();
+        }
+        QTranslator translator;
+        QVERIFY(loadTranslation(&translator, getFileTraslator(language)));
+        qApp->installTranslator(&translator);
+        {
+            Opener opener;
+            UsbDialog usb(&opener.window);
+            auto boxes = answerBoxes(2, QStringLiteral("usb-firmware-not-updated-%1").arg(language));
+            auto choose = whenModal<DialogFileUpg>([&](DialogFileUpg* list) {
+                list->fileList->setCurrentRow(0);
+                list->selectFile();
+                touch(list->confirmButton);
+            });
+            touch(usb.upgradeButton);
+            QVERIFY(*choose);
+            QCOMPARE(boxes->texts(), texts);
+            QCOMPARE(boxes->titles().first(), boxes->titles().last());
+            QVERIFY(!QFile::exists(root.path("/home/ORBELp.hex")));
+        }
+        qApp->removeTranslator(&translator);
+        if (failure != "silent")
+            QVERIFY(board.bootloader.flash().empty() || failure != "checksum");
     }
 
     void upgradeWritesTheFirmware()
