@@ -199,7 +199,7 @@ std::vector<std::string> entryNames()
 // below it is visited (type as in st_mode, depth 0 for the entries of the
 // current directory). Only directories of their own are entered, never a
 // link. The entries of the current directory come in listing order, the one
-// called last at the end. False when the way back up failed.
+// called last (when given) at their end. False when the way back up failed.
 bool walkTree(const char* last, const std::function<void(const char* name, mode_t type, size_t depth)>& onEntry)
 {
     struct Level {

@@ -379,8 +379,8 @@ private slots:
             QVERIFY(QFile::link(root->path(outside + "/record"), root->path(Catalogue + "/beta/record")));
         fixture->readBrands();
         DeletePanel screen(nullptr, fixture->brands);
-        QCOMPARE(comboTexts(screen.brandCombo),
-                 brandLinked ? QStringList({"", "Alfa Solar", "Beta", "Xyz"}) : QStringList({"Alfa Solar", "Beta", "Xyz"}));
+        const QStringList named = {"Alfa Solar", "Beta", "Xyz"};
+        QCOMPARE(comboTexts(screen.brandCombo), brandLinked ? QStringList{""} + named : named);
         screen.brandCombo->setCurrentText(brandLinked ? "" : "Beta");
         QCOMPARE(listTexts(screen.modelListWidget), QStringList());
         QCOMPARE(screen.countLabel->text(), QStringLiteral("0"));

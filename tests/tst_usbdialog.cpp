@@ -124,6 +124,18 @@ void choose(DialogCopy* copy, const QString& name)
     touch(copy->dirList->viewport(), copy->dirList->visualItemRect(items.first()).center());
 }
 
+// Runs the upgrade with the first package of the list.
+void upgradeWithFirstPackage(UsbDialog* usb)
+{
+    auto choose = whenModal<DialogFileUpg>([](DialogFileUpg* list) {
+        list->fileList->setCurrentRow(0);
+        list->selectFile();
+        touch(list->confirmButton);
+    });
+    touch(usb->upgradeButton);
+    QVERIFY(*choose);
+}
+
 }  // namespace
 
 class TestUsbDialog : public QObject {
@@ -641,7 +653,7 @@ private slots:
 
         DeletePanel screen(nullptr, readListBrandPanel(nullptr));
         QCOMPARE(comboTexts(screen.brandCombo), (QStringList{"", "Deep", "Solaris"}));
-        for (const QString& brand : {"", "Deep"}) {
+        for (const QString& brand : QStringList{"", "Deep"}) {
             screen.brandCombo->setCurrentText(brand);
             QCOMPARE(listTexts(screen.modelListWidget), brand.isEmpty() ? QStringList() : QStringList{"D1"});
             auto confirm = answerNextBox(QMessageBox::Ok);
@@ -808,28 +820,28 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<int>("language");
-        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("restart");
         QTest::newRow("bad checksum, it") << "checksum" << int(LANG_IT)
-                                          << QStringList{"Firmware della scheda di potenza non aggiornato.",
-                                                         "Riavviare MERIDO"};
-        QTest::newRow("no bootloader, en") << "silent" << int(LANG_EN)
-                                           << QStringList{"The power board firmware was not updated.",
-                                                          "Restart MERIDO"};
+                                          << "Firmware della scheda di potenza non aggiornato." << "Riavviare MERIDO";
+        QTest::newRow("no bootloader, en") << "silent" << int(LANG_EN) << "The power board firmware was not updated."
+                                           << "Restart MERIDO";
         QTest::newRow("broke off, fr") << "broken" << int(LANG_FR)
-                                       << QStringList{"Le firmware de la carte de puissance n'a pas été mis à jour.",
-                                                      "Redémarrez MERIDO"};
+                                       << "Le firmware de la carte de puissance n'a pas été mis à jour."
+                                       << "Redémarrez MERIDO";
         QTest::newRow("rows refused, de") << "refused" << int(LANG_DE)
-                                          << QStringList{"Die Firmware der Leistungsplatine wurde nicht aktualisiert.",
-                                                         "MERIDO neu starten"};
+                                          << "Die Firmware der Leistungsplatine wurde nicht aktualisiert."
+                                          << "MERIDO neu starten";
         QTest::newRow("bad checksum, es") << "checksum" << int(LANG_ES)
-                                          << QStringList{"El firmware de la placa de potencia no se ha actualizado.",
-                                                         "Reinicie MERIDO"};
+                                          << "El firmware de la placa de potencia no se ha actualizado."
+                                          << "Reinicie MERIDO";
     }
     void upgradeWithFailedFirmware()
     {
         QFETCH(QString, failure);
         QFETCH(int, language);
-        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        QFETCH(QString, restart);
         testkit::FreshRoot root;
         mountStick(root);
         root.writeFile("/media/usb0/merido-2.1.upg", "package");
@@ -848,20 +860,15 @@ private slots:
             Opener opener;
             UsbDialog usb(&opener.window);
             auto boxes = answerBoxes(2, QStringLiteral("usb-firmware-not-updated-%1").arg(language));
-            auto choose = whenModal<DialogFileUpg>([&](DialogFileUpg* list) {
-                list->fileList->setCurrentRow(0);
-                list->selectFile();
-                touch(list->confirmButton);
-            });
-            touch(usb.upgradeButton);
-            QVERIFY(*choose);
-            QCOMPARE(boxes->texts(), texts);
+            upgradeWithFirstPackage(&usb);
+            QCOMPARE(boxes->texts(), (QStringList{message, restart}));
             QCOMPARE(boxes->titles().first(), boxes->titles().last());
             QVERIFY(!QFile::exists(root.path("/home/ORBELp.hex")));
         }
         qApp->removeTranslator(&translator);
-        if (failure != "silent")
-            QVERIFY(board.bootloader.flash().empty() || failure != "checksum");
+        // A refused file reaches no board.
+        if (failure == "checksum")
+            QVERIFY(board.bootloader.flash().empty());
     }
 
     void upgradeWritesTheFirmware()
@@ -876,13 +883,7 @@ private slots:
         Opener opener;
         UsbDialog usb(&opener.window);
         auto boxes = answerBoxes(AllBoxes);
-        auto choose = whenModal<DialogFileUpg>([&](DialogFileUpg* list) {
-            list->fileList->setCurrentRow(0);
-            list->selectFile();
-            touch(list->confirmButton);
-        });
-        touch(usb.upgradeButton);
-        QVERIFY(*choose);
+        upgradeWithFirstPackage(&usb);
         QCOMPARE(board.bootloader.flash().size(), std::size_t(1));
         QCOMPARE(board.bootloader.flash().at(0).substr(0x300, 3), std::string("\x10\x11\x12"));
         QCOMPARE(board.bootloader.resets(), 1);
