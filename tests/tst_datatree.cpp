@@ -64,7 +64,8 @@ private slots:
     }
 
     // The start-up check removes the temporary files of cut writes, by their
-    // exact name, and the hidden directories of brands not made whole.
+    // exact name, and the hidden directories of brands not made whole, at
+    // any depth.
     void checkDirDataRemovesTemporaries()
     {
         testkit::FreshRoot root;
@@ -73,7 +74,8 @@ private slots:
             "/meridodata/datacompany/.rossi.tmp",            "/meridodata/datainstallation/.i.tmp",
             "/meridodata/datapanel/.stray.tmp",              "/meridodata/datapanel/alfa/.xy_250.tmp",
             "/meridodata/datapanel/alfa/.iname.tmp",         "/meridodata/datapanel/.beta.tmp/iname",
-            "/meridodata/datapanel/.beta.tmp/.iname.tmp",    "/etc/.merido.conf.tmp"};
+            "/meridodata/datapanel/.beta.tmp/.iname.tmp",    "/etc/.merido.conf.tmp",
+            "/meridodata/datapanel/.deep.tmp/a/b/c/d/e/f/g/m"};
         const QStringList kept = {
             "/meridodata/datameapanel/20261219-102030", "/meridodata/datameapanel/.keep",
             "/meridodata/datameapanel/x.tmp",           "/meridodata/datameapanel/.x.tmpx",
@@ -91,6 +93,7 @@ private slots:
         for (const QString& path : kept)
             QVERIFY2(QFileInfo::exists(root.path(path)), qPrintable(path));
         QVERIFY(!QFileInfo::exists(root.path("/meridodata/datapanel/.beta.tmp")));
+        QVERIFY(!QFileInfo::exists(root.path("/meridodata/datapanel/.deep.tmp")));
     }
 
     // The clean-up takes only entries of their own: a brand or a sub-directory
