@@ -194,8 +194,10 @@ void DeletePanel::eraseBrand()
     progress->setMinimumDuration(10);
     progress->setValue(0);
     progress->show();
+    // Each entry's index as it goes, then their number.
     int entries = 0;
-    deleteBrandDir(brand->dirName, [&] { progress->setValue(++entries); });
+    const bool deleted = deleteBrandDir(brand->dirName, [&] { progress->setValue(entries++); }) == 0;
+    progress->setValue(entries);
     releaseModels();
     closeListBrandPanel(brandList);
     brand = nullptr;
@@ -205,5 +207,10 @@ void DeletePanel::eraseBrand()
         const QSignalBlocker listBlocker(modelListWidget);
         insertBrandOnCombo();
         selectBrandOnCombo();
+    }
+    if (!deleted) {
+        std::unique_ptr<QMessageBox> box(screenkit::newNoticeBox(this, QMessageBox::Warning, tr("Cancella Marca")));
+        box->setText(tr("Impossibile cancellare la marca."));
+        box->exec();
     }
 }

@@ -79,6 +79,9 @@ int syncBlueRFCOMM(const char* mac, const char* name)
 {
     if (!isBluetoothAddress(mac) || !isSafeBluetoothName(name))
         return -1;
+    // Settings never applied: the file stays as it came.
+    if (std::strcmp(mac, DefaultBlueMac) == 0)
+        return 0;
     {
         WorkDir work;
         if (work.enter(RFCOMM_DIR) && holds(RFCOMM_NAME, rfcommText(mac, name)))

@@ -12,7 +12,8 @@
 int createBlueRFCOMM(const char* mac, const char* name);
 // Brings the RFCOMM configuration in step with mac and name: rewritten as
 // createBlueRFCOMM writes it when it is missing or differs. 0 when it was in
-// step, else createBlueRFCOMM's result.
+// step or mac is the all-zero address of settings never applied (nothing is
+// written then), else createBlueRFCOMM's result.
 int syncBlueRFCOMM(const char* mac, const char* name);
 
 // Six two-digit hexadecimal pairs separated by ':'.

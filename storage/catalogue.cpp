@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -121,11 +122,6 @@ int writeBrandName(const char* brandName)
     return out.commit() ? 0 : -1;
 }
 
-bool enterBrand(WorkDir& work, const char* brandDir)
-{
-    return work.enter(DIR_PANEL) && isBareName(brandDir) && work.enterSub(brandDir);
-}
-
 // Whether the current directory's entry name is of kind itself, a symbolic
 // link being no directory and no file.
 bool isOwn(const char* name, mode_t kind)
@@ -141,11 +137,26 @@ bool isOwnOrMissing(const char* name)
     return lstat(name, &st) != 0 ? errno == ENOENT : S_ISREG(st.st_mode);
 }
 
-// A write never goes through a link out of the catalogue: the brand
+// Nothing is read or written through a link out of the catalogue: the brand
 // directory must be a directory of its own.
-bool enterBrandToWrite(WorkDir& work, const char* brandDir)
+bool enterBrand(WorkDir& work, const char* brandDir)
 {
     return work.enter(DIR_PANEL) && isBareName(brandDir) && isOwn(brandDir, S_IFDIR) && work.enterSub(brandDir);
+}
+
+// A hidden name of the current directory for brand directory dir that
+// nothing holds: its temporary name, cleared of what a cut left, or a
+// numbered one where a leftover stays; empty when none is free.
+std::string freeHiddenName(const std::string& dir)
+{
+    for (int n = 0; n < 100; ++n) {
+        std::string hidden = temporaryName(n == 0 ? dir : std::to_string(n) + "_" + dir);
+        removeTemporaryDir(hidden.c_str());
+        struct stat st;
+        if (lstat(hidden.c_str(), &st) != 0 && errno == ENOENT)
+            return hidden;
+    }
+    return {};
 }
 
 // The file a model is written to: the listed file itself when the brand
@@ -263,9 +274,8 @@ int createDataDir(const char* brandName, const char* brandDir)
         return -1;
     // A brand appears whole or not at all: made with its name under a
     // hidden name, then renamed.
-    std::string hidden = temporaryName(dir);
-    removeTemporaryDir(hidden.c_str());
-    if (mkdir(hidden.c_str(), 0777) != 0)
+    std::string hidden = freeHiddenName(dir);
+    if (hidden.empty() || mkdir(hidden.c_str(), 0777) != 0)
         return -1;
     bool named = false;
     {
@@ -281,23 +291,31 @@ int createDataDir(const char* brandName, const char* brandDir)
 int deleteBrandDir(const char* brandDir, const std::function<void()>& onEntry)
 {
     WorkDir work;
-    if (!brandDir || !work.enter(DIR_PANEL) || !isBareName(brandDir) || !isOwn(brandDir, S_IFDIR))
+    if (!brandDir || !work.enter(DIR_PANEL) || !isBareName(brandDir))
+        return -1;
+    // A link goes as a link.
+    if (isOwn(brandDir, S_IFLNK))
+        return unlink(brandDir) == 0 && syncDir(".") ? 0 : -1;
+    if (!isOwn(brandDir, S_IFDIR))
         return -1;
     // Once the hidden name lasts, a cut leaves nothing listed; the start-up
     // removes the rest.
-    std::string hidden = temporaryName(brandDir);
-    removeTemporaryDir(hidden.c_str());
-    if (std::rename(brandDir, hidden.c_str()) != 0)
+    std::string hidden = freeHiddenName(brandDir);
+    if (hidden.empty() || std::rename(brandDir, hidden.c_str()) != 0)
         return -1;
     bool hiddenLasts = syncDir(".");
-    bool removed = removeTemporaryDir(hidden.c_str(), onEntry);
-    return hiddenLasts && removed && syncDir(".") ? 0 : -1;
+    if (removeTree(hidden.c_str(), BrandNameFile, onEntry))
+        return hiddenLasts && syncDir(".") ? 0 : -1;
+    // What cannot be removed stays a brand, under its name and listed.
+    std::rename(hidden.c_str(), brandDir);
+    syncDir(".");
+    return -1;
 }
 
 int updateBrand(const char* brandDir, const char* brandName)
 {
     WorkDir work;
-    if (!brandName || !enterBrandToWrite(work, brandDir) || !isOwnOrMissing(BrandNameFile))
+    if (!brandName || !enterBrand(work, brandDir) || !isOwnOrMissing(BrandNameFile))
         return -1;
     return writeBrandName(brandName);
 }
@@ -307,7 +325,7 @@ int saveDataPanel(const _panel* p)
     if (!p || !p->brandName || !p->brandDir || !p->name || !p->modelFile)
         return -1;
     WorkDir work;
-    if (!enterBrandToWrite(work, p->brandDir))
+    if (!enterBrand(work, p->brandDir))
         return -1;
     std::string fileName = modelFileToWrite(p->modelFile);
     if (fileName.empty())
@@ -370,7 +388,7 @@ namespace {
 bool readModelFile(const char* path, char** name, _panelFeature* f)
 {
     std::string text;
-    if (!readWholeFile(path, &text))
+    if (!readWholeFile(path, &text, O_NOFOLLOW))
         return false;
     bool nameDone = !name;
     bool featureDone = !f;
@@ -402,8 +420,10 @@ int getPanelFeature(const char* brandDir, const char* modelFile, _panelFeature* 
     // Read by its path: a search reads every model, each in a few calls.
     if (!isBareName(brandDir) || !isBareName(modelFile))
         return 0;
-    const std::string path = platform::rootedPath(std::string(DIR_PANEL)) + '/' + brandDir + '/' + modelFile;
-    readModelFile(path.c_str(), nullptr, f);
+    const std::string brand = platform::rootedPath(std::string(DIR_PANEL)) + '/' + brandDir;
+    struct stat st;
+    if (lstat(brand.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        readModelFile((brand + '/' + modelFile).c_str(), nullptr, f);
     return 0;
 }
 
@@ -417,8 +437,10 @@ char* getModelName(const char* modelFile)
 
 char* getBrandName(const char* brandDir)
 {
+    // Nothing is read through a linked brand or a linked name file.
     std::string text;
-    if (!isBareName(brandDir) || !readWholeFile((std::string(brandDir) + "/" + BrandNameFile).c_str(), &text))
+    if (!isBareName(brandDir) || !isOwn(brandDir, S_IFDIR)
+        || !readWholeFile((std::string(brandDir) + "/" + BrandNameFile).c_str(), &text, O_NOFOLLOW))
         return nullptr;
     std::string first;
     readLines(text, [&](char* line) {
@@ -464,6 +486,14 @@ _listBrand* readListBrandPanel(QWidget* parent)
     _listBrand* list = nullptr;
     listDataDir(DIR_PANEL, COUNT_DIRS, "Read Brand...", parent,
                 [&](const char* name) { list = addBrandNode(list, name); });
+    // A link among the brands is listed by itself, without a name and
+    // models, so that it can be deleted.
+    WorkDir work;
+    if (work.enter(DIR_PANEL))
+        walkCurrentDir(COUNT_DIRS, [&](const char* name, bool isDir) {
+            if (!isDir && isOwn(name, S_IFLNK))
+                list = addBrandNode(list, name);
+        });
     return list;
 }
 

@@ -84,8 +84,10 @@ int updateBrand(const char* brandDir, const char* brandName);
 int saveDataPanel(const _panel* p);
 // Deletes a brand whole or not at all, whether its name can be read or
 // not: it leaves the list under its hidden name first, then its entries go
-// (links as links) and the directory; onEntry runs after each entry. 0, or
-// -1 when the brand is no directory of its own or was not removed whole.
+// at any depth (links as links, "iname" last) and the directory; onEntry
+// runs after each of its entries. A brand entry that is a link goes as a
+// link. 0, or -1 when it is no brand or was not removed whole: what stays is
+// back under its own name.
 int deleteBrandDir(const char* brandDir, const std::function<void()>& onEntry = {});
 // -2 when a text of p is null, else the result of saveDataPanel.
 int saveNewDataPanel(const _panel* p);

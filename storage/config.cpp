@@ -12,7 +12,6 @@ namespace {
 
 constexpr float DefaultAdcv0Offset = -0.002624f;
 constexpr float DefaultAdcv1Offset = 0.147721f;
-constexpr const char* DefaultBlueMac = "00:00:00:00:00:00";
 constexpr const char* DefaultBlueName = "MERIDO";
 
 void setDefaults(_configParam* cfg)

@@ -21,6 +21,8 @@ constexpr float DefaultPyranometerSensitivity = 10.54f;
 // (bluename).
 constexpr int BlueMacLength = 17;
 constexpr int BlueNameMaxLength = 60;
+// The address of settings never applied.
+constexpr const char* DefaultBlueMac = "00:00:00:00:00:00";
 
 // The settings of the instrument, copied by value.
 struct _configParam {

@@ -4,12 +4,14 @@
 #include "storage/atomicfile.h"
 #include "storage/config.h"
 
+#include <algorithm>
 #include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -37,21 +39,24 @@ bool WorkDir::enterSub(const char* name) { return name && chdir(name) == 0; }
 
 namespace {
 
-enum class EntryKind { File, Dir, Other };
+enum class EntryKind { File, Dir, Link, Other };
 
-// The kind of an entry of the current directory as its status gives it
-// (links followed): from the listing's entry type, read by stat only where
-// the listing gives none or a link; false when the status cannot be read.
+// The kind of an entry of the current directory itself (a link is a link):
+// from the listing's entry type, read by lstat only where the listing gives
+// none; false when the status cannot be read.
 bool entryKind(const dirent* entry, EntryKind* kind)
 {
     unsigned char type = entry->d_type;
-    if (type == DT_UNKNOWN || type == DT_LNK) {
+    if (type == DT_UNKNOWN) {
         struct stat st;
-        if (stat(entry->d_name, &st) != 0)
+        if (lstat(entry->d_name, &st) != 0)
             return false;
-        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_UNKNOWN;
     }
-    *kind = type == DT_REG ? EntryKind::File : type == DT_DIR ? EntryKind::Dir : EntryKind::Other;
+    *kind = type == DT_REG   ? EntryKind::File
+            : type == DT_DIR ? EntryKind::Dir
+            : type == DT_LNK ? EntryKind::Link
+                             : EntryKind::Other;
     return true;
 }
 
@@ -80,6 +85,17 @@ bool isOfKind(EntryKind entry, _countFile kind)
     return (kind == COUNT_FILES && entry == EntryKind::File) || (kind == COUNT_DIRS && entry == EntryKind::Dir);
 }
 
+// Changes into the current directory's sub-directory name when it is a
+// directory of its own, never through a link.
+bool enterOwnDir(const char* name)
+{
+    int fd = open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    bool entered = fd >= 0 && fchdir(fd) == 0;
+    if (fd >= 0)
+        close(fd);
+    return entered;
+}
+
 void makeDataDir(const char* path)
 {
     std::string full = platform::rootedPath(std::string(path));
@@ -98,11 +114,12 @@ void makeDataDir(const char* path)
     mkdir(full.c_str(), 0777);
 }
 
-// The temporary files that cut writes left in the current directory.
+// The temporary files that cut writes left in the current directory; a link
+// of that name goes as a link.
 void removeTemporaryFiles()
 {
     listCurrent([](const char* name, EntryKind kind) {
-        if (kind == EntryKind::File && isTemporaryName(name))
+        if ((kind == EntryKind::File || kind == EntryKind::Link) && isTemporaryName(name))
             unlink(name);
         return false;
     });
@@ -110,7 +127,8 @@ void removeTemporaryFiles()
 
 // What cut writes left in data directory dir: the temporary files, and in
 // the catalogue also those of each brand and the hidden directories of
-// brands not made whole.
+// brands not made whole. Only entries of their own are taken: a link is
+// never entered, and a hidden one goes as a link.
 void removeTemporaries(const char* dir)
 {
     WorkDir work;
@@ -121,7 +139,7 @@ void removeTemporaries(const char* dir)
         return;
     std::vector<std::string> brands;
     listCurrent([&brands](const char* name, EntryKind kind) {
-        if (kind == EntryKind::Dir && isTemporaryName(name))
+        if ((kind == EntryKind::Dir || kind == EntryKind::Link) && isTemporaryName(name))
             removeTemporaryDir(name);
         else if (kind == EntryKind::Dir)
             brands.emplace_back(name);
@@ -129,7 +147,7 @@ void removeTemporaries(const char* dir)
     });
     for (const std::string& brand : brands) {
         WorkDir inBrand;
-        if (inBrand.enterSub(brand.c_str()))
+        if (enterOwnDir(brand.c_str()))
             removeTemporaryFiles();
     }
 }
@@ -176,36 +194,104 @@ std::vector<std::string> entryNames()
     return names;
 }
 
-// Removes an entry of the current directory and, when it is a directory of
-// its own, what it holds down to depth levels; a link is never followed.
-bool removeEntry(const char* name, int depth, const std::function<void()>& onEntry)
+// Visits every entry below the current directory, depth first, at any
+// depth: onEntry(name, type, depth) runs in the entry's directory once all
+// below it is visited (type as in st_mode, depth 0 for the entries of the
+// current directory). Only directories of their own are entered, never a
+// link. The entries of the current directory come in listing order, the one
+// called last (when given) at their end. False when the way back up failed.
+bool walkTree(const char* last, const std::function<void(const char* name, mode_t type, size_t depth)>& onEntry)
 {
+    struct Level {
+        std::string name;
+        std::vector<std::string> left;  // taken from the back
+    };
+    std::vector<std::string> top = entryNames();
+    std::reverse(top.begin(), top.end());
+    if (last)
+        std::stable_partition(top.begin(), top.end(), [last](const std::string& name) { return name == last; });
+    std::vector<Level> levels;
+    levels.push_back({std::string(), std::move(top)});
+    while (true) {
+        if (levels.back().left.empty()) {
+            std::string done = std::move(levels.back().name);
+            levels.pop_back();
+            if (levels.empty())
+                return true;
+            if (chdir("..") != 0)
+                return false;
+            onEntry(done.c_str(), S_IFDIR, levels.size() - 1);
+            continue;
+        }
+        std::string name = std::move(levels.back().left.back());
+        levels.back().left.pop_back();
+        struct stat st;
+        if (lstat(name.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode) && enterOwnDir(name.c_str()))
+            levels.push_back({std::move(name), entryNames()});
+        else
+            onEntry(name.c_str(), st.st_mode & S_IFMT, levels.size() - 1);
+    }
+}
+
+// Runs walkTree inside the current directory's own sub-directory name and
+// comes back; false when it could not be entered or left.
+bool walkTreeOf(const char* name, const char* last,
+                const std::function<void(const char* name, mode_t type, size_t depth)>& onEntry)
+{
+    int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool walked = here >= 0 && enterOwnDir(name) && walkTree(last, onEntry);
+    bool back = here >= 0 && fchdir(here) == 0;
+    if (here >= 0)
+        close(here);
+    return walked && back;
+}
+
+}  // namespace
+
+bool removeTree(const char* name, const char* last, const std::function<void()>& onEntry)
+{
+    if (!isBareName(name))
+        return false;
     struct stat st;
     if (lstat(name, &st) != 0)
         return errno == ENOENT;
     if (!S_ISDIR(st.st_mode))
         return unlink(name) == 0;
-    if (depth > 0) {
-        WorkDir work;
-        if (work.enterSub(name))
-            for (const std::string& entry : entryNames()) {
-                removeEntry(entry.c_str(), depth - 1, {});
-                if (onEntry)
-                    onEntry();
-            }
-    }
+    // What cannot be removed stays, and so do last and the directory.
+    bool all = true;
+    walkTreeOf(name, last, [&](const char* entry, mode_t type, size_t depth) {
+        if (depth > 0 || !last || all || std::strcmp(entry, last) != 0)
+            all = (type == S_IFDIR ? rmdir(entry) : unlink(entry)) == 0 && all;
+        if (depth == 0 && onEntry)
+            onEntry();
+    });
     return rmdir(name) == 0;
 }
-
-constexpr int BrandDepth = 4;
-
-}  // namespace
 
 bool removeTemporaryDir(const char* name, const std::function<void()>& onEntry)
 {
     if (!isBareName(name) || !isTemporaryName(name))
         return false;
-    return removeEntry(name, BrandDepth, onEntry);
+    return removeTree(name, nullptr, onEntry);
+}
+
+void removeLinksIn(const char* dir)
+{
+    const std::string full = platform::rootedPath(std::string(dir));
+    struct stat st;
+    if (lstat(full.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        unlink(full.c_str());
+        makeDataDir(dir);
+    }
+    WorkDir work;
+    if (!work.enter(dir))
+        return;
+    walkTree(nullptr, [](const char* name, mode_t type, size_t) {
+        if (type == S_IFLNK)
+            unlink(name);
+    });
 }
 
 int countFileDir(const char* path, _countFile kind)

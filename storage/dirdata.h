@@ -21,17 +21,25 @@ void checkDirData();
 // temporary file, or only that of the file name.
 void removeTemporaryFilesIn(const char* dir);
 void removeTemporaryFileOf(const char* dir, const char* name);
-// Removes a hidden directory of a brand not made whole or not deleted whole
-// (a temporary name of the current directory): its entries, links as links,
-// then itself; onEntry runs after each entry. Another kind of entry of that
-// name is removed as well.
+// Removes the current directory's entry name whole: a directory with all it
+// holds at any depth, entering only directories of their own, links going as
+// links; the directory's entry last is removed after the others, and kept
+// when one of them stays; onEntry runs after each of its entries. False when
+// something stays.
+bool removeTree(const char* name, const char* last, const std::function<void()>& onEntry = {});
+// removeTree of a hidden directory of a brand not made whole or not deleted
+// whole (a temporary name of the current directory).
 bool removeTemporaryDir(const char* name, const std::function<void()>& onEntry = {});
-// Hidden names are not counted.
+// Removes every symbolic link in data directory dir, at any depth, as a link;
+// a directory dir that is a link is made a directory again.
+void removeLinksIn(const char* dir);
+// Hidden names and links are not counted.
 int countFileDir(const char* path, _countFile kind);
 // Calls onEntry(name, ofKind) for every entry of the current directory in
 // listing order, "." and ".." and hidden names excluded and entries whose
-// status cannot be read skipped; ofKind tells whether the entry is of the
-// given kind. False when the directory cannot be listed.
+// status cannot be read skipped; ofKind tells whether the entry itself is of
+// the given kind (a link is no file and no directory). False when the
+// directory cannot be listed.
 bool walkCurrentDir(_countFile kind, const std::function<void(const char* name, bool ofKind)>& onEntry);
 int existDir(const char* path, const char* name);
 int existFile(const char* name);

@@ -185,9 +185,9 @@ void eachLine(std::string& text, OnLine&& onLine)
 
 }  // namespace
 
-bool readWholeFile(const char* path, std::string* text)
+bool readWholeFile(const char* path, std::string* text, int openFlags)
 {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | openFlags);
     if (fd < 0)
         return false;
     // A record in one read; a longer file in as many as it needs. A short

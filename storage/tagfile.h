@@ -52,8 +52,9 @@ void readLines(FILE* stream, const std::function<bool(char* line)>& onLine);
 
 // The whole of the file at path, read in one open and as few reads as its
 // size needs; false when it cannot be opened. A read error ends the text
-// there, as it ends a stream's lines.
-bool readWholeFile(const char* path, std::string* text);
+// there, as it ends a stream's lines. openFlags are added to the open's
+// (O_NOFOLLOW: a link is not opened).
+bool readWholeFile(const char* path, std::string* text, int openFlags = 0);
 
 // Every line of text as readLines gives those of a stream holding it,
 // parted in place.

@@ -668,7 +668,8 @@ private slots:
     }
 
     // A brand without a name, or with a sub-directory, goes all the same; a
-    // brand that is a link, or no brand, stays as it is.
+    // brand entry that is a link goes as a link, its target stays; no brand
+    // stays as it is.
     void deleteBrandDirCases()
     {
         QVERIFY(makeDir("noname/sub"));
@@ -678,14 +679,91 @@ private slots:
         QCOMPARE(deleteBrandDir("noname"), 0);
         QVERIFY(makeDir("real"));
         QVERIFY(write(Catalogue + "/real/iname", "Real\n"));
+        QVERIFY(write(Catalogue + "/file", "x"));
         QVERIFY(QFile::link(root->path(Catalogue + "/real"), root->path(Catalogue + "/linked")));
-        QCOMPARE(deleteBrandDir("linked"), -1);
+        QCOMPARE(deleteBrandDir("linked"), 0);
         QCOMPARE(deleteBrandDir("missing"), -1);
+        QCOMPARE(deleteBrandDir("file"), -1);
         QCOMPARE(deleteBrandDir("../datacompany"), -1);
         QCOMPARE(deleteBrandDir(nullptr), -1);
-        QCOMPARE(QDir(root->path(Catalogue)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                                      QDir::NoDotAndDotDot), (QStringList{"linked", "real"}));
+        QCOMPARE(testkit::dirEntries(root->path(Catalogue)), (QStringList{"file", "real"}));
         QCOMPARE(files("real"), QStringList{"iname"});
+    }
+
+    // A brand goes whole at any depth, a link deep inside going as a link;
+    // the progress runs once per entry of the brand itself.
+    void deleteBrandAtAnyDepth()
+    {
+        QCOMPARE(createDataDir("Deep", "deep"), 0);
+        QString path = "deep";
+        for (int level = 1; level <= 7; ++level) {
+            path += "/l" + QString::number(level);
+            QVERIFY(makeDir(path));
+            QVERIFY(write(Catalogue + '/' + path + "/.x.tmp", "x"));
+        }
+        QVERIFY(root->writeFile("/meridodata/datacompany/target", "kept\n"));
+        QVERIFY(QFile::link(root->path("/meridodata/datacompany"), root->path(Catalogue + '/' + path + "/out")));
+        int entries = 0;
+        QCOMPARE(deleteBrandDir("deep", [&] { ++entries; }), 0);
+        QCOMPARE(entries, 2);
+        QCOMPARE(testkit::dirEntries(root->path(Catalogue)), QStringList());
+        QCOMPARE(testkit::dirEntries(root->path("/meridodata/datacompany")), QStringList{"target"});
+        QCOMPARE(createDataDir("Deep", "deep"), 0);
+        QCOMPARE(files("deep"), QStringList{"iname"});
+    }
+
+    // What cannot be removed (no right to) leaves the brand under its own
+    // name, listed with its name; a hidden leftover that cannot be removed
+    // blocks neither a new brand of its name nor that brand's deletion.
+    void unremovableBrandComesBack()
+    {
+        QCOMPARE(createDataDir("Gamma Sol", "gamma"), 0);
+        for (const char* model : {"m1", "m2", "m3"})
+            QVERIFY(write(Catalogue + "/gamma/" + model, QByteArray("name = ") + model + '\n'));
+        {
+            testkit::RefusedRemoval refused("m2");
+            QCOMPARE(deleteBrandDir("gamma"), -1);
+        }
+        QCOMPARE(testkit::dirEntries(root->path(Catalogue)), QStringList{"gamma"});
+        QCOMPARE(files("gamma"), (QStringList{"iname", "m2"}));
+        _listBrand* list = readListBrandPanel(nullptr);
+        QVERIFY(list && !list->next);
+        QCOMPARE(QByteArray(list->name), QByteArray("Gamma Sol"));
+        closeListBrandPanel(list);
+
+        QVERIFY(write(Catalogue + "/.delta.tmp/keep", "x"));
+        testkit::RefusedRemoval refused("keep");
+        checkDirData();
+        QCOMPARE(createDataDir("Delta", "delta"), 0);
+        QCOMPARE(files("delta"), QStringList{"iname"});
+        QCOMPARE(deleteBrandDir("delta"), 0);
+        QCOMPARE(testkit::dirEntries(root->path(Catalogue)), (QStringList{".delta.tmp", "gamma"}));
+    }
+
+    // A brand entry that is a link is listed by itself, without a name or
+    // models, and so is a brand whose "iname" is a link: nothing outside the
+    // catalogue is read through them.
+    void linkedBrandListedByItself()
+    {
+        QVERIFY(root->writeFile("/etc/outside/iname", "Outside\n"));
+        QVERIFY(root->writeFile("/etc/outside/m", "NAME = Outside model\n"));
+        QVERIFY(QFile::link(root->path("/etc/outside"), root->path(Catalogue + "/outside")));
+        QVERIFY(write(Catalogue + "/real/own", "NAME = Own\n"));
+        QVERIFY(QFile::link(root->path("/etc/outside/iname"), root->path(Catalogue + "/real/iname")));
+        QVERIFY(QFile::link(root->path("/etc/outside/m"), root->path(Catalogue + "/real/m")));
+        QStringList brands;
+        _listBrand* list = readListBrandPanel(nullptr);
+        for (const _listBrand* node = list; node; node = node->next)
+            brands << QString("%1:%2").arg(node->dirName, node->name ? node->name : "-");
+        closeListBrandPanel(list);
+        brands.sort();
+        QCOMPARE(brands, (QStringList{"outside:-", "real:-"}));
+        QVERIFY(!readListModelPanel("outside"));
+        _listModel* models = readListModelPanel("real");
+        QVERIFY(models && !models->next);
+        QCOMPARE(QByteArray(models->name), QByteArray("Own"));
+        closeListModelBrand(models);
+        QCOMPARE(countFileDir(DIR_PANEL, COUNT_DIRS), 1);
     }
 
     // Every failed write keeps what was stored and leaves no stray file.

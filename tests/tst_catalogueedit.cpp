@@ -5,7 +5,10 @@
 #include "catalogue/editpanel.h"
 #include "embkeyboard/embkeyboard.h"
 #include "screenkit/infobar.h"
+#include "shell/translator.h"
 #include "tests/kit/cataloguekit.h"
+#include "tests/kit/faultkit.h"
+#include "tests/kit/fscalls.h"
 #include "tests/kit/screentest.h"
 
 #include <QApplication>
@@ -15,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTranslator>
 #include <map>
 #include <memory>
 
@@ -38,6 +43,7 @@ void pressModel(DeletePanel* screen, const QString& text)
 struct ProgressSpy : QObject {
     QStringList labels;
     QList<int> maxima;
+    std::function<void(QProgressDialog*)> onShow;
     ProgressSpy() { qApp->installEventFilter(this); }
     ~ProgressSpy() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -45,6 +51,8 @@ struct ProgressSpy : QObject {
         if (auto* dialog = qobject_cast<QProgressDialog*>(watched); dialog && event->type() == QEvent::Show) {
             labels << dialog->labelText();
             maxima << dialog->maximum();
+            if (onShow)
+                onShow(dialog);
         }
         return false;
     }
@@ -349,9 +357,10 @@ private slots:
         QVERIFY(root->dirs(Catalogue).isEmpty());
     }
 
-    // Links are never followed: a brand directory that is a link stays with
-    // all it points to; inside a brand, a link goes as a link, its target
-    // stays, and so the brand goes whole.
+    // Links are never followed: a brand directory that is a link is listed
+    // by itself, without a name or models, and "Cancella Marca" removes the
+    // link; inside a brand, a link is no model and goes as a link. Its target
+    // stays as it was.
     void deletionThroughLinks_data()
     {
         QTest::addColumn<bool>("brandLinked");
@@ -370,22 +379,18 @@ private slots:
             QVERIFY(QFile::link(root->path(outside + "/record"), root->path(Catalogue + "/beta/record")));
         fixture->readBrands();
         DeletePanel screen(nullptr, fixture->brands);
-        screen.brandCombo->setCurrentText(brandLinked ? "Outside" : "Beta");
-        QCOMPARE(listTexts(screen.modelListWidget), QStringList{"Record"});
-        pressModel(&screen, "Record");
-        deleteWith(screen.deleteModelButton, QMessageBox::Ok);
+        const QStringList named = {"Alfa Solar", "Beta", "Xyz"};
+        QCOMPARE(comboTexts(screen.brandCombo), brandLinked ? QStringList{""} + named : named);
+        screen.brandCombo->setCurrentText(brandLinked ? "" : "Beta");
+        QCOMPARE(listTexts(screen.modelListWidget), QStringList());
+        QCOMPARE(screen.countLabel->text(), QStringLiteral("0"));
         deleteWith(screen.deleteBrandButton, QMessageBox::Ok);
         fixture->brands = screen.brandList;
         QCOMPARE(root->files(outside), (QStringList{"iname", "record"}));
-        if (brandLinked) {
-            QVERIFY(QFileInfo(root->path(Catalogue + "/outside")).isSymLink());
-            QCOMPARE(root->dirs(Catalogue), (QStringList{"alfa", "beta", "outside", "xyz"}));
-        } else {
-            QCOMPARE(root->dirs(Catalogue), (QStringList{"alfa", "xyz"}));
-            QCOMPARE(comboTexts(screen.brandCombo), (QStringList{"Alfa Solar", "Xyz"}));
-        }
-        QCOMPARE(QDir(root->path(Catalogue)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                                          QDir::NoDotAndDotDot).filter(".tmp"), QStringList());
+        QCOMPARE(testkit::dirEntries(root->path(Catalogue)),
+                 brandLinked ? QStringList({"alfa", "beta", "xyz"}) : QStringList({"alfa", "xyz"}));
+        QCOMPARE(comboTexts(screen.brandCombo),
+                 brandLinked ? QStringList({"Alfa Solar", "Beta", "Xyz"}) : QStringList({"Alfa Solar", "Xyz"}));
     }
 
     // A brand whose name cannot be read is listed without a name and can
@@ -404,6 +409,73 @@ private slots:
         fixture->brands = screen.brandList;
         QCOMPARE(root->dirs(Catalogue), (QStringList{"alfa", "beta", "xyz"}));
         QCOMPARE(comboTexts(screen.brandCombo), (QStringList{"Alfa Solar", "Beta", "Xyz"}));
+    }
+
+    // The progress stands at each entry's index once the entry is gone, and
+    // at their number once the brand is.
+    void deletionProgress()
+    {
+        const QString hidden = root->path(Catalogue + "/.alfa.tmp");
+        QStringList seen;  // "value:entries left", -1 once the brand is gone
+        ProgressSpy spy;
+        auto watch = [&](QProgressDialog* dialog) {
+            if (dialog->labelText() != "Cancella Modulo...")
+                return;
+            QObject::connect(dialog->findChild<QProgressBar*>(), &QProgressBar::valueChanged, dialog, [&](int value) {
+                const int left = QFileInfo::exists(hidden) ? int(testkit::dirEntries(hidden).size()) : -1;
+                seen << QString("%1:%2").arg(value).arg(left);
+            });
+        };
+        spy.onShow = watch;
+        DeletePanel screen(nullptr, fixture->brands);
+        screen.brandCombo->setCurrentText("Alfa Solar");
+        QCOMPARE(files("alfa"), (QStringList{"a200", "b100", "iname"}));
+        deleteWith(screen.deleteBrandButton, QMessageBox::Ok);
+        fixture->brands = screen.brandList;
+        QCOMPARE(seen, (QStringList{"1:1", "2:0", "3:-1"}));
+    }
+
+    // A brand that cannot be removed whole (no right to) comes back under
+    // its own name and is listed, and a box says it was not deleted.
+    void unremovableBrandStaysListed_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("it") << int(LANG_IT) << "Impossibile cancellare la marca.";
+        QTest::newRow("en") << int(LANG_EN) << "The brand could not be deleted.";
+        QTest::newRow("fr") << int(LANG_FR) << "Impossible de supprimer la marque.";
+        QTest::newRow("de") << int(LANG_DE) << "Die Marke konnte nicht gelöscht werden.";
+        QTest::newRow("es") << int(LANG_ES) << "No se pudo borrar la marca.";
+    }
+    void unremovableBrandStaysListed()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        QTranslator translator;
+        QVERIFY(loadTranslation(&translator, getFileTraslator(language)));
+        qApp->installTranslator(&translator);
+        {
+            DeletePanel screen(nullptr, fixture->brands);
+            screen.resize(480, 272);
+            screen.brandCombo->setCurrentText("Alfa Solar");
+            testkit::RefusedRemoval refused("b100");
+            EveryBox boxes;
+            boxes.onBox = [&](QMessageBox* box) {
+                if (boxes.texts().size() < 2)
+                    return;
+                testkit::saveScreenshot(box, QStringLiteral("brand-not-deleted-box-%1").arg(language));
+                testkit::saveScreenshot(&screen, QStringLiteral("brand-not-deleted-%1").arg(language));
+            };
+            touch(screen.deleteBrandButton);
+            fixture->brands = screen.brandList;
+            QCOMPARE(boxes.texts().size(), 2);
+            QCOMPARE(boxes.texts().at(1), message);
+            QCOMPARE(boxes.boxes.at(1).title, screen.deleteBrandButton->text());
+            QCOMPARE(root->dirs(Catalogue), (QStringList{"alfa", "beta", "xyz"}));
+            QCOMPARE(files("alfa"), (QStringList{"b100", "iname"}));
+            QCOMPARE(comboTexts(screen.brandCombo), (QStringList{"Alfa Solar", "Beta", "Xyz"}));
+        }
+        qApp->removeTranslator(&translator);
     }
 
     void deleteKeys()

@@ -2,6 +2,7 @@
 #include "storage/dirdata.h"
 #include "storage/measures.h"
 #include "tests/kit/datatree.h"
+#include "tests/kit/faultkit.h"
 #include "tests/kit/fscalls.h"
 
 #include <QDir>
@@ -54,7 +55,8 @@ private slots:
         symlink("/nowhere/at/all", root.path("/meridodata/datapanel/brand/dangling").toLocal8Bit());
         symlink("model1", root.path("/meridodata/datapanel/brand/link").toLocal8Bit());
         QString before = QDir::currentPath();
-        QCOMPARE(::countFileDir("/meridodata/datapanel/brand", COUNT_FILES), 3);
+        // Links are entries of neither kind.
+        QCOMPARE(::countFileDir("/meridodata/datapanel/brand", COUNT_FILES), 2);
         QCOMPARE(::countFileDir("/meridodata/datapanel/brand", COUNT_DIRS), 1);
         QCOMPARE(::countFileDir("/meridodata/datapanel/brand", static_cast<_countFile>(7)), 0);
         QCOMPARE(::countFileDir("/meridodata/none", COUNT_FILES), 0);
@@ -62,7 +64,8 @@ private slots:
     }
 
     // The start-up check removes the temporary files of cut writes, by their
-    // exact name, and the hidden directories of brands not made whole.
+    // exact name, and the hidden directories of brands not made whole, at
+    // any depth.
     void checkDirDataRemovesTemporaries()
     {
         testkit::FreshRoot root;
@@ -71,7 +74,8 @@ private slots:
             "/meridodata/datacompany/.rossi.tmp",            "/meridodata/datainstallation/.i.tmp",
             "/meridodata/datapanel/.stray.tmp",              "/meridodata/datapanel/alfa/.xy_250.tmp",
             "/meridodata/datapanel/alfa/.iname.tmp",         "/meridodata/datapanel/.beta.tmp/iname",
-            "/meridodata/datapanel/.beta.tmp/.iname.tmp",    "/etc/.merido.conf.tmp"};
+            "/meridodata/datapanel/.beta.tmp/.iname.tmp",    "/etc/.merido.conf.tmp",
+            "/meridodata/datapanel/.deep.tmp/a/b/c/d/e/f/g/m"};
         const QStringList kept = {
             "/meridodata/datameapanel/20261219-102030", "/meridodata/datameapanel/.keep",
             "/meridodata/datameapanel/x.tmp",           "/meridodata/datameapanel/.x.tmpx",
@@ -89,6 +93,29 @@ private slots:
         for (const QString& path : kept)
             QVERIFY2(QFileInfo::exists(root.path(path)), qPrintable(path));
         QVERIFY(!QFileInfo::exists(root.path("/meridodata/datapanel/.beta.tmp")));
+        QVERIFY(!QFileInfo::exists(root.path("/meridodata/datapanel/.deep.tmp")));
+    }
+
+    // The clean-up takes only entries of their own: a brand or a sub-directory
+    // that links to a directory of the instrument is never entered, and a
+    // hidden link goes as a link.
+    void checkDirDataNeverFollowsLinks()
+    {
+        testkit::FreshRoot root;
+        const QString target = root.path("/etc/inst");
+        QVERIFY(root.writeFile("/etc/inst/.x.tmp", "x") && root.writeFile("/etc/inst/keep", "k"));
+        QVERIFY(root.writeFile("/meridodata/datapanel/alfa/iname", "Alfa\n"));
+        const QStringList links = {"/meridodata/datapanel/evil", "/meridodata/datapanel/alfa/sub",
+                                   "/meridodata/datacompany/linked", "/meridodata/datapanel/.h.tmp",
+                                   "/meridodata/datacompany/.c.tmp"};
+        for (const QString& link : links)
+            QVERIFY(QDir().mkpath(QFileInfo(root.path(link)).path()) && QFile::link(target, root.path(link)));
+        checkDirData();
+        QCOMPARE(testkit::dirEntries(target), (QStringList{".x.tmp", "keep"}));
+        for (const QString& link : links.mid(0, 3))
+            QVERIFY2(QFileInfo(root.path(link)).isSymLink(), qPrintable(link));
+        for (const QString& link : links.mid(3))
+            QVERIFY2(!QFileInfo(root.path(link)).isSymLink(), qPrintable(link));
     }
 
     // A save cut at any step leaves at most a temporary file, which neither
@@ -134,8 +161,8 @@ private slots:
         QCOMPARE(existFile("../datapanel/file"), 0);
     }
 
-    // Files past 2 GiB (sparse here) are files, seen directly and through a
-    // link, and are removed like any other.
+    // Files past 2 GiB (sparse here) are files, counted, named and removed
+    // like any other; a link to one is taken for a name, but not counted.
     void filesPastTwoGiB()
     {
         testkit::FreshRoot root;
@@ -144,7 +171,7 @@ private slots:
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(3) << 30));
         big.close();
         QVERIFY(symlink("big", root.path("/meridodata/datapanel/link").toLocal8Bit()) == 0);
-        QCOMPARE(::countFileDir("/meridodata/datapanel", COUNT_FILES), 2);
+        QCOMPARE(::countFileDir("/meridodata/datapanel", COUNT_FILES), 1);
         WorkDir work;
         QVERIFY(work.enter("/meridodata/datapanel"));
         QCOMPARE(existFile("big"), -1);

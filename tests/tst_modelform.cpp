@@ -380,7 +380,8 @@ private slots:
     }
 
     // A model copied from a stick under a name of its own is updated in
-    // place; a model file that is a link is not written through.
+    // place; a model file that is a link is no model, is not written
+    // through, and the model is saved anew under a name of its own.
     void updateListedFile_data()
     {
         QTest::addColumn<bool>("linked");
@@ -401,14 +402,14 @@ private slots:
         enter(panel->modelEdit, "Stick 1");
         fillValues(panel.get());
         auto box = save(panel.get());
-        QCOMPARE(box->text, QStringLiteral("Aggiornamento Modulo"));
-        QCOMPARE(files("beta"), (QStringList{"Stick 1.TXT", "iname"}));
+        QCOMPARE(box->text, linked ? QStringLiteral("Nuovo Modulo") : QStringLiteral("Aggiornamento Modulo"));
+        QCOMPARE(box->informativeText, QStringLiteral("Eseguito con successo."));
         if (linked) {
-            QCOMPARE(box->informativeText, QStringLiteral("Errore nel salvataggio."));
+            QCOMPARE(files("beta"), (QStringList{"Stick 1.TXT", "iname", "stick"}));
             QCOMPARE(root->readFile("/meridodata/datacompany/outside"), content);
             QVERIFY(QFileInfo(root->path(Catalogue + "/beta/Stick 1.TXT")).isSymLink());
         } else {
-            QCOMPARE(box->informativeText, QStringLiteral("Eseguito con successo."));
+            QCOMPARE(files("beta"), (QStringList{"Stick 1.TXT", "iname"}));
             QCOMPARE(read("beta/Stick 1.TXT"), QByteArray(NewModelBytes).replace("XY 250", "Stick 1"));
         }
     }

@@ -103,6 +103,8 @@ private slots:
         QCOMPARE(testkit::dirEntries(root->path("/etc/bluetooth")), QStringList({"rfcomm.conf"}));
         QCOMPARE(syncBlueRFCOMM("00:11:22:33:44", "Unit"), -1);
         QCOMPARE(syncBlueRFCOMM("00:11:22:33:44:55", "a;b"), -1);
+        // The address of settings never applied is never written.
+        QCOMPARE(syncBlueRFCOMM("00:00:00:00:00:00", "Unit"), 0);
         QCOMPARE(this->written(), expectedFile("00:11:22:33:44:55", "Unit"));
     }
 

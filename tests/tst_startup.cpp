@@ -119,6 +119,25 @@ private slots:
         QCOMPARE(root.readFile("/etc/bluetooth/rfcomm.conf"), QByteArray("kept\n"));
     }
 
+    // Settings never applied give the all-zero address, which the start-up
+    // never writes over the RFCOMM configuration the instrument came with.
+    void startUpKeepsRfcommOfSettingsNeverApplied_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::newRow("all-zero address") << QByteArray("bluemac = 00:00:00:00:00:00\nbluename = MERIDO\n");
+        QTest::newRow("no address") << QByteArray("lang = 1\n");
+    }
+    void startUpKeepsRfcommOfSettingsNeverApplied()
+    {
+        QFETCH(QByteArray, config);
+        testkit::FreshRoot root;
+        root.writeFile("/etc/merido.conf", config);
+        const QByteArray shipped = "rfcomm0 {\n        device 66:77:88:99:AA:BB;\n}\n";
+        root.writeFile("/etc/bluetooth/rfcomm.conf", shipped);
+        startInstrument(*qApp);
+        QCOMPARE(root.readFile("/etc/bluetooth/rfcomm.conf"), shipped);
+    }
+
     // The start-up removes what cut writes left in the debug directory and
     // beside the RFCOMM configuration, by their exact names only.
     void startUpRemovesDebugAndRfcommTemporaries()

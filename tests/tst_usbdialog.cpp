@@ -1,11 +1,15 @@
 // The USB screen and the archive copy to and from the simulated stick.
+#include "catalogue/deletepanel.h"
 #include "drivers/usbmount.h"
 #include "screenkit/infobar.h"
 #include "shell/orbel.h"
+#include "shell/startup.h"
+#include "shell/translator.h"
 #include "sim/bootloader.h"
 #include "sim/devices.h"
 #include "sim/root.h"
 #include "tests/kit/datatree.h"
+#include "tests/kit/faultkit.h"
 #include "tests/kit/screentest.h"
 #include "usb/dialogcopyfrom.h"
 #include "usb/dialogcopyto.h"
@@ -16,10 +20,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGridLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTranslator>
 #include <map>
 #include <memory>
 
@@ -116,6 +122,18 @@ void choose(DialogCopy* copy, const QString& name)
     auto items = copy->dirList->findItems(name, Qt::MatchExactly);
     QVERIFY(!items.isEmpty());
     touch(copy->dirList->viewport(), copy->dirList->visualItemRect(items.first()).center());
+}
+
+// Runs the upgrade with the first package of the list.
+void upgradeWithFirstPackage(UsbDialog* usb)
+{
+    auto choose = whenModal<DialogFileUpg>([](DialogFileUpg* list) {
+        list->fileList->setCurrentRow(0);
+        list->selectFile();
+        touch(list->confirmButton);
+    });
+    touch(usb->upgradeButton);
+    QVERIFY(*choose);
 }
 
 }  // namespace
@@ -585,6 +603,72 @@ private slots:
         QVERIFY(QFileInfo::exists(root.path("/etc/flang")));
     }
 
+    // A stick's archive with a brand that links to a directory of the
+    // instrument and a brand seven levels deep, copied in through the copy
+    // screen: the links are left out and the rest is copied. After a start-up,
+    // with the linked brand as an earlier copy left it, nothing outside the
+    // data tree has changed or is listed, "Cancella Marca" deletes both
+    // brands, and new brands of their names can be made.
+    void hostileStickArchive()
+    {
+        testkit::FreshRoot root;
+        fillArchive(root);
+        root.writeFile("/etc/inst/.x.tmp", "x");
+        root.writeFile("/etc/inst/iname", "Inst\n");
+        root.writeFile("/etc/inst/conf", "NAME = Conf\n");
+        const auto outside = treeOf(root.path("/etc/inst"));
+        const QString archive = "/media/usb0/meridodata/datapanel";
+        QVERIFY(QDir().mkpath(root.path(archive)));
+        QVERIFY(QFile::link(root.path("/etc/inst"), root.path(archive + "/evil")));
+        QString deep = archive + "/deep";
+        root.writeFile(deep + "/iname", "Deep\n");
+        root.writeFile(deep + "/d1", "NAME = D1\n");
+        for (int level = 1; level <= 7; ++level) {
+            deep += "/l" + QString::number(level);
+            root.writeFile(deep + "/.x.tmp", "x");
+        }
+        QVERIFY(QFile::link(root.path("/etc/inst"), root.path(deep + "/out")));
+
+        Opener opener;
+        UsbDialog usb(&opener.window);
+        auto boxes = answerBoxes(AllBoxes);
+        touch(usb.mountButton);
+        auto copyFrom = whenBrowserFilled<DialogCopyFrom>([&](DialogCopyFrom* copy) {
+            touch(copy->confirmButton);
+            touch(copy->exitButton);
+        });
+        touch(usb.copyFromButton);
+        QVERIFY(*copyFrom);
+        QVERIFY(boxes->texts().contains("Terminato"));
+        boxes.reset();
+        const QString panel = root.path("/meridodata/datapanel");
+        QCOMPARE(testkit::dirEntries(panel), (QStringList{"deep", "solaris"}));
+        QString copied = panel + "/deep/l1/l2/l3/l4/l5/l6/l7";
+        QCOMPARE(testkit::dirEntries(copied), QStringList{".x.tmp"});
+        QCOMPARE(treeOf(root.path("/meridodata/datapanel/solaris")).size(), std::size_t(2));
+
+        QVERIFY(QFile::link(root.path("/etc/inst"), panel + "/evil"));
+        auto window = startInstrument(*qApp);
+        QCOMPARE(treeOf(root.path("/etc/inst")), outside);
+
+        DeletePanel screen(nullptr, readListBrandPanel(nullptr));
+        QCOMPARE(comboTexts(screen.brandCombo), (QStringList{"", "Deep", "Solaris"}));
+        for (const QString& brand : QStringList{"", "Deep"}) {
+            screen.brandCombo->setCurrentText(brand);
+            QCOMPARE(listTexts(screen.modelListWidget), brand.isEmpty() ? QStringList() : QStringList{"D1"});
+            auto confirm = answerNextBox(QMessageBox::Ok);
+            touch(screen.deleteBrandButton);
+            QVERIFY(confirm->shown);
+        }
+        QCOMPARE(comboTexts(screen.brandCombo), QStringList{"Solaris"});
+        closeListBrandPanel(screen.brandList);
+        QCOMPARE(testkit::dirEntries(panel), QStringList{"solaris"});
+        QCOMPARE(treeOf(root.path("/etc/inst")), outside);
+        QCOMPARE(createDataDir("Evil", "evil"), 0);
+        QCOMPARE(createDataDir("Deep", "deep"), 0);
+        QCOMPARE(testkit::dirEntries(panel), (QStringList{"deep", "evil", "solaris"}));
+    }
+
     void noMountPointRunsNothing_data()
     {
         QTest::addColumn<bool>("toStick");
@@ -671,6 +755,9 @@ private slots:
                                  "/sub/merido_sub.upg", "/-merido.upg", "/--help merido.upg", "/-"})
             root.writeFile(QString(sim::StickMountPoint) + file, "package");
         QDir().mkpath(root.path("/media/usb0/merido.upg.d"));
+        // Nor a link, which leads off the stick.
+        root.writeFile("/etc/merido.conf", "lang = 0\n");
+        QVERIFY(QFile::link(root.path("/etc/merido.conf"), root.path("/media/usb0/merido-link.upg")));
         Opener opener;
         DialogFileUpg list(&opener.window);
         list.show();
@@ -727,6 +814,63 @@ private slots:
         QVERIFY(sim::nodeLog(sim::EnableNode).empty());
     }
 
+    // An upload that does not end in success (file refused, no bootloader,
+    // rows refused) is told in a box before "Riavviare MERIDO".
+    void upgradeWithFailedFirmware_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("restart");
+        QTest::newRow("bad checksum, it") << "checksum" << int(LANG_IT)
+                                          << "Firmware della scheda di potenza non aggiornato." << "Riavviare MERIDO";
+        QTest::newRow("no bootloader, en") << "silent" << int(LANG_EN) << "The power board firmware was not updated."
+                                           << "Restart MERIDO";
+        QTest::newRow("broke off, fr") << "broken" << int(LANG_FR)
+                                       << "Le firmware de la carte de puissance n'a pas été mis à jour."
+                                       << "Redémarrez MERIDO";
+        QTest::newRow("rows refused, de") << "refused" << int(LANG_DE)
+                                          << "Die Firmware der Leistungsplatine wurde nicht aktualisiert."
+                                          << "MERIDO neu starten";
+        QTest::newRow("bad checksum, es") << "checksum" << int(LANG_ES)
+                                          << "El firmware de la placa de potencia no se ha actualizado."
+                                          << "Reinicie MERIDO";
+    }
+    void upgradeWithFailedFirmware()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        QFETCH(QString, restart);
+        testkit::FreshRoot root;
+        mountStick(root);
+        root.writeFile("/media/usb0/merido-2.1.upg", "package");
+        const QByteArray data = ":10040000101112131415161718191A1B1C1D1E1F";
+        root.writeFile("/media/usb0/ORBELp.hex", data + (failure == "checksum" ? "75" : "74") + "\n:00000001FF\n");
+        sim::BootloaderPeer board;
+        if (failure != "silent") {
+            QVERIFY(board.open("/dev/ttyS1"));
+            board.bootloader.setRowWrites(failure == "refused" ? 1000 : 0, failure == "broken" ? 0 : -1);
+            board.start();
+        }
+        QTranslator translator;
+        QVERIFY(loadTranslation(&translator, getFileTraslator(language)));
+        qApp->installTranslator(&translator);
+        {
+            Opener opener;
+            UsbDialog usb(&opener.window);
+            auto boxes = answerBoxes(2, QStringLiteral("usb-firmware-not-updated-%1").arg(language));
+            upgradeWithFirstPackage(&usb);
+            QCOMPARE(boxes->texts(), (QStringList{message, restart}));
+            QCOMPARE(boxes->titles().first(), boxes->titles().last());
+            QVERIFY(!QFile::exists(root.path("/home/ORBELp.hex")));
+        }
+        qApp->removeTranslator(&translator);
+        // A refused file reaches no board.
+        if (failure == "checksum")
+            QVERIFY(board.bootloader.flash().empty());
+    }
+
     void upgradeWritesTheFirmware()
     {
         testkit::FreshRoot root;
@@ -739,13 +883,7 @@ private slots:
         Opener opener;
         UsbDialog usb(&opener.window);
         auto boxes = answerBoxes(AllBoxes);
-        auto choose = whenModal<DialogFileUpg>([&](DialogFileUpg* list) {
-            list->fileList->setCurrentRow(0);
-            list->selectFile();
-            touch(list->confirmButton);
-        });
-        touch(usb.upgradeButton);
-        QVERIFY(*choose);
+        upgradeWithFirstPackage(&usb);
         QCOMPARE(board.bootloader.flash().size(), std::size_t(1));
         QCOMPARE(board.bootloader.flash().at(0).substr(0x300, 3), std::string("\x10\x11\x12"));
         QCOMPARE(board.bootloader.resets(), 1);

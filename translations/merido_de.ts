@@ -278,6 +278,10 @@ Firmenname</translation>
         <source>Cancella Modulo...</source>
         <translation>Modul wird gelöscht...</translation>
     </message>
+    <message>
+        <source>Impossibile cancellare la marca.</source>
+        <translation>Die Marke konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAmbiente</name>
@@ -2226,6 +2230,10 @@ Firmenname</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>MERIDO neu starten</translation>
+    </message>
+    <message>
+        <source>Firmware della scheda di potenza non aggiornato.</source>
+        <translation>Die Firmware der Leistungsplatine wurde nicht aktualisiert.</translation>
     </message>
 </context>
 <context>

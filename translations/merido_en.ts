@@ -278,6 +278,10 @@ Company name</translation>
         <source>Cancella Modulo...</source>
         <translation>Deleting Module...</translation>
     </message>
+    <message>
+        <source>Impossibile cancellare la marca.</source>
+        <translation>The brand could not be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAmbiente</name>
@@ -2226,6 +2230,10 @@ Company name</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>Restart MERIDO</translation>
+    </message>
+    <message>
+        <source>Firmware della scheda di potenza non aggiornato.</source>
+        <translation>The power board firmware was not updated.</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,10 @@ Razón social</translation>
         <source>Cancella Modulo...</source>
         <translation>Borrando módulo...</translation>
     </message>
+    <message>
+        <source>Impossibile cancellare la marca.</source>
+        <translation>No se pudo borrar la marca.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAmbiente</name>
@@ -2226,6 +2230,10 @@ Razón social</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>Reinicie MERIDO</translation>
+    </message>
+    <message>
+        <source>Firmware della scheda di potenza non aggiornato.</source>
+        <translation>El firmware de la placa de potencia no se ha actualizado.</translation>
     </message>
 </context>
 <context>

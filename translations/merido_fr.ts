@@ -278,6 +278,10 @@ Raison sociale</translation>
         <source>Cancella Modulo...</source>
         <translation>Suppression du module...</translation>
     </message>
+    <message>
+        <source>Impossibile cancellare la marca.</source>
+        <translation>Impossible de supprimer la marque.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAmbiente</name>
@@ -2226,6 +2230,10 @@ Raison sociale</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>Redémarrez MERIDO</translation>
+    </message>
+    <message>
+        <source>Firmware della scheda di potenza non aggiornato.</source>
+        <translation>Le firmware de la carte de puissance n&apos;a pas été mis à jour.</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,10 @@ Denominazione</translation>
         <source>Cancella Modulo...</source>
         <translation>Cancella Modulo...</translation>
     </message>
+    <message>
+        <source>Impossibile cancellare la marca.</source>
+        <translation>Impossibile cancellare la marca.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAmbiente</name>
@@ -2226,6 +2230,10 @@ Denominazione</translation>
     <message>
         <source>Riavviare MERIDO</source>
         <translation>Riavviare MERIDO</translation>
+    </message>
+    <message>
+        <source>Firmware della scheda di potenza non aggiornato.</source>
+        <translation>Firmware della scheda di potenza non aggiornato.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "embkeyboard/gpiokeyboard.h"
 #include "platform/screen.h"
 #include "platform/timescale.h"
+#include "storage/dirdata.h"
 #include "usb/utilityusb.h"
 
 #include <QApplication>
@@ -218,9 +219,11 @@ void DialogCopy::copyFolders(QProgressDialog* progress, const QString& stickDir)
         if (progress->wasCanceled())
             break;
         const std::string folder = strDirDB[k];
-        if (direction.fromStick)
+        if (direction.fromStick) {
             runUsbProgram(direction.script, {stick, folder});
-        else
+            // A link from the stick would lead out of the data tree.
+            removeLinksIn((DATA_ROOT + folder).c_str());
+        } else
             runUsbProgram(direction.script, {folder, stick});
         platform::sleepMs(1000);
     }

@@ -60,8 +60,8 @@ void DialogFileUpg::readFileUpg()
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         // The name reaches the upgrade script as its argument: never as an
-        // option.
-        if (!entry.isFile() || name.startsWith(QLatin1Char('-')))
+        // option, nor a link that leads off the stick.
+        if (entry.isSymLink() || !entry.isFile() || name.startsWith(QLatin1Char('-')))
             continue;
         if (name.contains(QLatin1String("merido"), Qt::CaseInsensitive) &&
             name.contains(QLatin1String("upg"), Qt::CaseInsensitive))

@@ -171,13 +171,19 @@ void UsbDialog::goToUpgrade()
         platform::sleepMs(5);
     }
     const QString firmware = platform::rootedPath(QStringLiteral("/home/ORBELp.hex"));
+    bool uploadFailed = false;
     if (QFile(firmware).open(QIODevice::ReadOnly)) {
         auto* upload = new UpLoader(firmware, parentWidget());
+        uploadFailed = upload->outcome != UploadOutcome::Done;
         QFile::remove(firmware);
         powerDeviceStart(0);
         delete upload;
     }
     std::unique_ptr<QMessageBox> box(screenkit::newNoticeBox(this, QMessageBox::Warning, tr("MERIDO Aggiornamento")));
+    if (uploadFailed) {
+        box->setText(tr("Firmware della scheda di potenza non aggiornato."));
+        box->exec();
+    }
     box->setText(tr("Riavviare MERIDO"));
     box->exec();
 }

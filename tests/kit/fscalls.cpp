@@ -1,5 +1,6 @@
 #include "tests/kit/fscalls.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
@@ -16,6 +17,7 @@ struct Changes {
     std::vector<std::string> calls;
     int cutAt = 0;
     int count = 0;
+    std::string refused;
 };
 
 Changes& changes()
@@ -31,6 +33,16 @@ void change(const std::string& call)
         kill(getpid(), SIGKILL);
     if (state.logging)
         state.calls.push_back(call);
+}
+
+// Whether the removal of path is refused.
+bool refused(const char* path)
+{
+    const std::string& name = changes().refused;
+    if (name.empty() || name != path)
+        return false;
+    errno = EPERM;
+    return true;
 }
 
 template <typename Function>
@@ -68,14 +80,14 @@ extern "C" int unlink(const char* path) noexcept
 {
     static auto real = next<int (*)(const char*)>("unlink");
     change(std::string("unlink ") + path);
-    return real(path);
+    return refused(path) ? -1 : real(path);
 }
 
 extern "C" int rmdir(const char* path) noexcept
 {
     static auto real = next<int (*)(const char*)>("rmdir");
     change(std::string("rmdir ") + path);
-    return real(path);
+    return refused(path) ? -1 : real(path);
 }
 
 extern "C" int fsync(int fd)
@@ -94,6 +106,10 @@ FsCallLog::FsCallLog()
 }
 
 FsCallLog::~FsCallLog() { changes().logging = false; }
+
+RefusedRemoval::RefusedRemoval(const QString& name) { changes().refused = name.toStdString(); }
+
+RefusedRemoval::~RefusedRemoval() { changes().refused.clear(); }
 
 QStringList FsCallLog::calls() const
 {

@@ -20,6 +20,17 @@ public:
     QStringList calls() const;
 };
 
+// While it lives, removing an entry called name (unlink or rmdir, by its
+// bare name) fails with EPERM, as for an entry that the program has no
+// right to remove; root is refused too.
+class RefusedRemoval {
+public:
+    explicit RefusedRemoval(const QString& name);
+    ~RefusedRemoval();
+    RefusedRemoval(const RefusedRemoval&) = delete;
+    RefusedRemoval& operator=(const RefusedRemoval&) = delete;
+};
+
 enum class CutResult { Cut, Completed, Failed };
 
 // Runs work in a child process that is killed, as by a power cut, right
