@@ -764,6 +764,16 @@ private slots:
         QCOMPARE(QByteArray(models->name), QByteArray("Own"));
         closeListModelBrand(models);
         QCOMPARE(countFileDir(DIR_PANEL, COUNT_DIRS), 1);
+        // Rated data are read from the brand's own files only.
+        QVERIFY(root->writeFile("/etc/outside/r", "pmax = 250.00\n"));
+        QVERIFY(write(Catalogue + "/real/rated", "pmax = 240.00\n"));
+        QVERIFY(QFile::link(root->path("/etc/outside/r"), root->path(Catalogue + "/real/r")));
+        const std::pair<const char*, const char*> reads[] = {{"real", "rated"}, {"outside", "r"}, {"real", "r"}};
+        for (auto [brand, model] : reads) {
+            _panelFeature feature{};
+            getPanelFeature(brand, model, &feature);
+            QCOMPARE(feature.pmax, model == std::string("rated") ? 240.0f : 0.0f);
+        }
     }
 
     // Every failed write keeps what was stored and leaves no stray file.
