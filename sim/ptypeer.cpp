@@ -136,6 +136,13 @@ void PtyPeer::setBabble(std::chrono::microseconds gap)
     babbleNext = std::chrono::steady_clock::now() + gap;
 }
 
+void PtyPeer::dropUnread()
+{
+    // Also drops what the terminal has taken in but not yet queued for reading.
+    if (slave >= 0)
+        tcflush(slave, TCIFLUSH);
+}
+
 std::chrono::nanoseconds PtyPeer::babbleWait(std::chrono::nanoseconds pollLimit) const
 {
     std::lock_guard<std::mutex> guard(lock);

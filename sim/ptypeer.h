@@ -42,6 +42,10 @@ public:
     // driver writes; zero falls silent again, with no byte after the call.
     // A byte the line has no room for is lost.
     void setBabble(std::chrono::microseconds gap);
+    // Drops the bytes on their way to the driver that it has not read: once
+    // a babble has ended, the line is quiet at once and what is left of the
+    // babble never falls into the next reply.
+    void dropUnread();
 
     // The line hook of in-process peers (platform::setLineHook): after the
     // program wrote written bytes on its line fd, waits until the peer
