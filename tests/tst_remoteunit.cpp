@@ -390,9 +390,10 @@ private slots:
         startPeer("/dev/ttyUSB0", SecondDialect);
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         QCOMPARE(unit.connect(), 1);
-        // A gap of a fortieth of the silence time, which lasts 20 s here.
-        testkit::ScopedTimeScale longer(testkit::LongTimeScale);
-        peer->setAnswer("IRR", Answer::Late, {}, ms(REMOTE_SILENCE_MS) / 40);
+        // At real time a gap of a twentieth of the silence time, which no
+        // stall of the unit stretches to the whole.
+        testkit::ScopedTimeScale real(1.0);
+        peer->setAnswer("IRR", Answer::Late, {}, ms(REMOTE_SILENCE_MS) / 20);
         char valid = 0;
         QCOMPARE(unit.getPirano(&valid), 850.0f);
         QVERIFY(valid);
