@@ -392,9 +392,11 @@ private slots:
         COMPARE_FLOAT(g, 0.0f);
         QVERIFY(!valid);
         QVERIFY(elapsed >= platform::scaledMs(AD7795_POLL_MS));
+        // Status polls only after the set-up, as many as the bound let in
+        // (the repeats are statusPollWaitsForTheResult's), and no data read.
         QStringList bytes = sent();
-        QVERIFY(bytes.size() > 3);
-        QVERIFY(!bytes.contains("58 00 00"));
+        QVERIFY(bytes.size() >= 3);
+        QCOMPARE(bytes.mid(2), QStringList(bytes.size() - 2, "40 00"));
         QCOMPARE(lettura_in_corso, 0);
     }
 
