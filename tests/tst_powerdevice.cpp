@@ -424,7 +424,7 @@ private slots:
         board->setFault(Fault::Babble, gapUs);
         PowerDevice device;
         QString got;
-        // Ended while the board still babbles, not by its falling silent.
+        // Ended while the board babbles on, not by its being quieted.
         QVERIFY(testkit::endsByItself([this] { board->setFault(Fault::None); },
                                       [&] { got = call(device, nullptr); }));
         QCOMPARE(got, QString("-1 0"));

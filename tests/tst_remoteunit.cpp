@@ -373,7 +373,7 @@ private slots:
         peer->setAnswer(name, Answer::Babble, {}, int(testkit::BabbleGap.count()));
         char valid = 2;
         float got = -1.0f;
-        // Ended while the unit still babbles, not by its falling silent.
+        // Ended while the unit babbles on, not by its being quieted.
         QVERIFY(testkit::endsByItself([&] { peer->setAnswer(name, Answer::Normal); },
                                       [&] { got = unit.getPirano(&valid); }));
         QCOMPARE(got, 0.0f);
