@@ -384,7 +384,8 @@ private slots:
         QCOMPARE(device.acquireQuintor(&raw, nullptr), status);
         QVERIFY(clock.elapsed() >= platform::scaledMs(10000));
         QVERIFY(allZero(&raw, sizeof raw));
-        // The next exchange is clean.
+        // Once the board has had its say, the next exchange is clean.
+        board->drain();
         float t = 0;
         QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
         QCOMPARE(t, 31.5f);
@@ -430,7 +431,7 @@ private slots:
         QCOMPARE(got, QString("-1 0"));
         // Quiet again, and the rest of the babble gone, the board is heard as before.
         board->setFault(Fault::None);
-        board->dropUnread();
+        board->drain();
         float t = 0;
         QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
         QCOMPARE(t, 31.5f);

@@ -380,7 +380,7 @@ private slots:
         QVERIFY(!valid);
         // Quiet again, and the rest of the babble gone, the unit is heard as before.
         peer->setAnswer(name, Answer::Normal);
-        peer->dropUnread();
+        peer->drain();
         QVERIFY(std::fabs(unit.getPirano(&valid) - 850.0f) < 0.1f);
         QVERIFY(valid);
     }

@@ -263,10 +263,7 @@ private slots:
         QCOMPARE(e.out, QByteArray(20000 + 15, '#'));
 
         // What is left of the flood goes by before the next command.
-        char chunk[SERIAL_CHUNK_SIZE];
-        int n = 0;
-        while (port.readAtomicSerialPort(chunk, &n, 1000) > 0) {
-        }
+        peer->drain();
         peer->script("$ok\rERROR 0\r");
         Exchange next = exchange(port, "small\r");
         QCOMPARE(next.status, 0);
