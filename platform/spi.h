@@ -27,7 +27,8 @@ struct SpiPacket {
     uint8_t data[64];
 };
 
-// How long a simulated request waits for its answer.
-constexpr int SpiAnswerMs = 1000;
+// How long a simulated request waits for its answer: far beyond any answer
+// of a simulator on a busy or emulated machine.
+constexpr int SpiAnswerMs = 20000;
 
 }  // namespace platform

@@ -136,6 +136,23 @@ void PtyPeer::setBabble(std::chrono::microseconds gap)
     babbleNext = std::chrono::steady_clock::now() + gap;
 }
 
+void PtyPeer::drain()
+{
+    for (;;) {
+        bool busy;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            busy = sending;
+        }
+        // Also drops what the terminal has taken in but not yet queued for reading.
+        if (slave >= 0)
+            tcflush(slave, TCIFLUSH);
+        if (!busy)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 std::chrono::nanoseconds PtyPeer::babbleWait(std::chrono::nanoseconds pollLimit) const
 {
     std::lock_guard<std::mutex> guard(lock);
@@ -163,6 +180,13 @@ void PtyPeer::babbleDueBytes()
 }
 
 void PtyPeer::send(const std::string& bytes, size_t chunk, int gapMs)
+{
+    sim::setLocked(lock, sending, true);
+    sendBytes(bytes, chunk, gapMs);
+    sim::setLocked(lock, sending, false);
+}
+
+void PtyPeer::sendBytes(const std::string& bytes, size_t chunk, int gapMs)
 {
     size_t step = chunk ? chunk : bytes.size();
     for (size_t at = 0; at < bytes.size(); at += step) {

@@ -42,6 +42,11 @@ public:
     // driver writes; zero falls silent again, with no byte after the call.
     // A byte the line has no room for is lost.
     void setBabble(std::chrono::microseconds gap);
+    // Makes the line quiet: waits until the answer being sent is out whole,
+    // dropping meanwhile what the driver has not read, so that nothing of an
+    // answer the driver gave up on, or of a babble that has ended, falls
+    // into the next reply.
+    void drain();
 
     // The line hook of in-process peers (platform::setLineHook): after the
     // program wrote written bytes on its line fd, waits until the peer
@@ -72,6 +77,7 @@ private:
     void serve();
     bool servesLine(int fd) const;
     void setLineFull(bool full);
+    void sendBytes(const std::string& bytes, size_t chunk, int gapMs);
     // The answer to the bytes written so far is out; returns its size.
     size_t awaitAnswer(size_t written);
     // Until the next babble byte is due, at most pollLimit.
@@ -96,4 +102,5 @@ private:
     size_t answerStart = 0;  // sentTotal when the last bytes were taken in
     bool trickle = false;
     bool lineFull = false;   // send() waits for the driver to read
+    bool sending = false;    // within send()
 };

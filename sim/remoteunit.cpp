@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace sim {
 
@@ -44,6 +43,12 @@ void RemoteUnitPeer::setAnswer(const std::string& command, Answer answer, const 
 }
 
 void RemoteUnitPeer::setAcknowledge(const std::string& text) { setLocked(lock, acknowledge, text); }
+
+void RemoteUnitPeer::answerLateNow()
+{
+    setLocked(lock, lateNow, true);
+    lateWake.notify_all();
+}
 
 std::vector<RemoteUnitPeer::Command> RemoteUnitPeer::commands() const
 {
@@ -143,7 +148,9 @@ void RemoteUnitPeer::onCommand(const std::string& withCr)
         return;
     if (rule.answer == Answer::Late) {
         answerLater();
-        std::this_thread::sleep_for(std::chrono::milliseconds(rule.time));
+        std::unique_lock<std::mutex> guard(lock);
+        lateWake.wait_for(guard, std::chrono::milliseconds(rule.time), [this] { return lateNow; });
+        lateNow = false;
     }
     send(out);
 }

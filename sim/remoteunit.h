@@ -2,6 +2,7 @@
 #include "sim/ptypeer.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -50,6 +51,8 @@ public:
     // with the next rule set or the next command answered otherwise.
     void setAnswer(const std::string& command, Answer answer, const std::string& text = {}, int time = 0);
     void setAcknowledge(const std::string& text);
+    // The late answer that is waiting (or else the next one) goes out now.
+    void answerLateNow();
 
     std::vector<Command> commands() const;
     std::vector<std::string> commandTexts() const;
@@ -71,6 +74,8 @@ private:
     bool secondDialect() const;
 
     mutable std::mutex lock;
+    std::condition_variable lateWake;
+    bool lateNow = false;
     std::chrono::steady_clock::time_point since;
     std::string version = "VERSION : REMOTE 2.0.1";
     double irradiance = 850.0;

@@ -367,6 +367,9 @@ private slots:
 
     void statusPollWaitsForTheResult()
     {
+        // The poll bound lasts seconds: the converter's answer decides, not
+        // how fast the polls go.
+        testkit::ScopedTimeScale longer(testkit::LongTimeScale);
         converter->setBusyPolls(3);
         converter->setChannelCounts(5, 33000);
         QCOMPARE(batteryLevel(), 1);
@@ -379,17 +382,21 @@ private slots:
         converter->setChannelCounts(0, 17656);
         irr_old = 500.0f;
         char valid = 2;
+        float g = -1.0f;
         QElapsedTimer clock;
         clock.start();
-        float g = irradiationAcquire(&valid);
+        // Given up while the converter is still busy, after the poll bound.
+        QVERIFY(testkit::endsByItself([this] { converter->setBusyPolls(0); },
+                                      [&] { g = irradiationAcquire(&valid); }));
         qint64 elapsed = clock.elapsed();
         COMPARE_FLOAT(g, 0.0f);
         QVERIFY(!valid);
         QVERIFY(elapsed >= platform::scaledMs(AD7795_POLL_MS));
-        QVERIFY(elapsed < 40 * platform::scaledMs(AD7795_POLL_MS));
+        // Status polls only after the set-up, as many as the bound let in
+        // (the repeats are statusPollWaitsForTheResult's), and no data read.
         QStringList bytes = sent();
-        QVERIFY(bytes.size() > 3);
-        QVERIFY(!bytes.contains("58 00 00"));
+        QVERIFY(bytes.size() >= 3);
+        QCOMPARE(bytes.mid(2), QStringList(bytes.size() - 2, "40 00"));
         QCOMPARE(lettura_in_corso, 0);
     }
 

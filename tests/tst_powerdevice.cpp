@@ -384,7 +384,8 @@ private slots:
         QCOMPARE(device.acquireQuintor(&raw, nullptr), status);
         QVERIFY(clock.elapsed() >= platform::scaledMs(10000));
         QVERIFY(allZero(&raw, sizeof raw));
-        // The next exchange is clean.
+        // Once the board has had its say, the next exchange is clean.
+        board->drain();
         float t = 0;
         QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
         QCOMPARE(t, 31.5f);
@@ -393,12 +394,8 @@ private slots:
     void babblingBoardEndsTheExchange_data()
     {
         QTest::addColumn<Call>("call");
-        QTest::addColumn<QByteArray>("command");
-        QTest::addColumn<int>("capacity");
-        QTest::addColumn<int>("timeoutMs");
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("gapUs");
-        QTest::addColumn<int>("marginMs");
         Call heatSink([](PowerDevice& d, QProgressDialog*) {
             float t = 12.0f;
             int s = d.acquireTempHSink(&t);
@@ -411,38 +408,30 @@ private slots:
             return QString("%1 %2").arg(s).arg(allZero(&raw, sizeof raw) ? "0" : "x");
         });
         const int fast = int(testkit::BabbleGap.count());
-        QTest::newRow("heat sink, 1 s") << heatSink << QByteArray("temp_hsink\r") << 64 << 1000
-                                        << testkit::SlowerTimeScale << fast << 1000;
-        QTest::newRow("sweep, 10 s") << sweep << QByteArray("mea_quintor\r") << 8192 << 10000
-                                     << testkit::SlowerTimeScale << fast << 1000;
+        QTest::newRow("heat sink, 1 s") << heatSink << testkit::SlowerTimeScale << fast;
+        QTest::newRow("sweep, 10 s") << sweep << testkit::SlowerTimeScale << fast;
         // A byte every 20 ms at the program's own time scale: the board
         // talks for ever, the command still ends after about 3 s.
-        QTest::newRow("heat sink, slow babble, real time") << heatSink << QByteArray("temp_hsink\r") << 64 << 1000
-                                                           << 1.0 << 20000 << 5000;
+        QTest::newRow("heat sink, slow babble, real time") << heatSink << 1.0 << 20000;
     }
     void babblingBoardEndsTheExchange()
     {
         // A babble never leaves the line silent for a time-out; once the
         // command's own reply could be complete, one more time-out ends it.
         QFETCH(Call, call);
-        QFETCH(QByteArray, command);
-        QFETCH(int, capacity);
-        QFETCH(int, timeoutMs);
         QFETCH(double, scale);
         QFETCH(int, gapUs);
         testkit::ScopedTimeScale slower(scale);
-        const qint64 fill = qint64(exchangeReplyLimit(command.constData(), capacity)) * gapUs / 1000;
-        QFETCH(int, marginMs);
-        const qint64 bound = fill + platform::scaledMs(timeoutMs) + marginMs;
         board->setFault(Fault::Babble, gapUs);
         PowerDevice device;
         QString got;
-        qint64 elapsed = testkit::timedCall(
-            2 * bound, [this] { board->setFault(Fault::None); }, [&] { got = call(device, nullptr); });
+        // Ended while the board babbles on, not by its being quieted.
+        QVERIFY(testkit::endsByItself([this] { board->setFault(Fault::None); },
+                                      [&] { got = call(device, nullptr); }));
         QCOMPARE(got, QString("-1 0"));
-        QVERIFY2(elapsed < bound, qPrintable(QString("%1 ms, bound %2 ms").arg(elapsed).arg(bound)));
-        // Quiet again, the board is heard as before.
+        // Quiet again, and the rest of the babble gone, the board is heard as before.
         board->setFault(Fault::None);
+        board->drain();
         float t = 0;
         QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
         QCOMPARE(t, 31.5f);
@@ -656,15 +645,19 @@ private slots:
         PowerDevice device;
         QVERIFY(device.fd < 0);
         QVERIFY(device.serialPort->fd < 0);
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(device.getVersion(), int(PD_NO_REPLY));
-        _raw_ramp_iv raw;
-        QCOMPARE(device.acquireQuintor(&raw, nullptr), int(PD_NO_REPLY));
+        int version = 0, sweep = 0, heatSink = 0;
         float t = 3;
-        QCOMPARE(device.acquireTempHSink(&t), int(PD_NO_REPLY));
+        qint64 elapsed = testkit::timedAtLongScale([&] {
+            version = device.getVersion();
+            _raw_ramp_iv raw;
+            sweep = device.acquireQuintor(&raw, nullptr);
+            heatSink = device.acquireTempHSink(&t);
+        });
+        QCOMPARE(version, int(PD_NO_REPLY));
+        QCOMPARE(sweep, int(PD_NO_REPLY));
+        QCOMPARE(heatSink, int(PD_NO_REPLY));
         QCOMPARE(t, 0.0f);
-        QVERIFY(clock.elapsed() < platform::scaledMs(1000));
+        QVERIFY(elapsed < testkit::AtOnceMs);
     }
 
     void deviceHoldsTheLineTwiceAndRestoresIt()

@@ -277,11 +277,14 @@ private slots:
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         QCOMPARE(unit.connect(), 1);
         peer->setIrradiance(100.0);
-        peer->setAnswer("IRR", Answer::Late, {}, 2 * ms(2000));
+        // Held back until the reading has given up on it.
+        peer->setAnswer("IRR", Answer::Late, {}, testkit::WaitMs);
         char valid = 2;
         const size_t sent = peer->sentBytes();
         QCOMPARE(unit.getPirano(&valid), 0.0f);
         QVERIFY(!valid);
+        QCOMPARE(peer->sentBytes(), sent);
+        peer->answerLateNow();
         QTRY_VERIFY(peer->sentBytes() > sent);  // the late answer has arrived meanwhile
         peer->setAnswer("IRR", Answer::Normal);
         peer->setIrradiance(200.0);
@@ -437,18 +440,17 @@ private slots:
         QCOMPARE(unit.connect(), 1);
         const std::string name = command.toStdString();
         testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
-        const qint64 fill = REMOTE_REPLY_SIZE * testkit::BabbleGap.count() / 1000;
-        const qint64 bound = fill + ms(REMOTE_SILENCE_MS) + ms(20000);
         peer->setAnswer(name, Answer::Babble, {}, int(testkit::BabbleGap.count()));
         char valid = 2;
         float got = -1.0f;
-        qint64 elapsed = testkit::timedCall(
-            2 * bound, [&] { peer->setAnswer(name, Answer::Normal); }, [&] { got = unit.getPirano(&valid); });
+        // Ended while the unit babbles on, not by its being quieted.
+        QVERIFY(testkit::endsByItself([&] { peer->setAnswer(name, Answer::Normal); },
+                                      [&] { got = unit.getPirano(&valid); }));
         QCOMPARE(got, 0.0f);
         QVERIFY(!valid);
-        QVERIFY2(elapsed < bound, qPrintable(QString("%1 ms, bound %2 ms").arg(elapsed).arg(bound)));
-        // Quiet again, the unit is heard as before.
+        // Quiet again, and the rest of the babble gone, the unit is heard as before.
         peer->setAnswer(name, Answer::Normal);
+        peer->drain();
         QVERIFY(std::fabs(unit.getPirano(&valid) - 850.0f) < 0.1f);
         QVERIFY(valid);
     }
@@ -458,8 +460,10 @@ private slots:
         startPeer("/dev/ttyUSB0", SecondDialect);
         RemoteUnit unit(LINK_SERIAL, 10.54f);
         QCOMPARE(unit.connect(), 1);
-        testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
-        peer->setAnswer("IRR", Answer::Late, {}, ms(2000) / 4);
+        // At real time a gap of a twentieth of the silence time, which no
+        // stall of the unit stretches to the whole.
+        testkit::ScopedTimeScale real(1.0);
+        peer->setAnswer("IRR", Answer::Late, {}, ms(REMOTE_SILENCE_MS) / 20);
         char valid = 0;
         QCOMPARE(unit.getPirano(&valid), 850.0f);
         QVERIFY(valid);
@@ -468,10 +472,9 @@ private slots:
     void noAdapter()
     {
         RemoteUnit unit(LINK_SERIAL, 10.54f);
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(unit.connect(), 0);
-        QVERIFY(clock.elapsed() < ms(1000));
+        int connected = -1;
+        QVERIFY(testkit::timedAtLongScale([&] { connected = unit.connect(); }) < testkit::AtOnceMs);
+        QCOMPARE(connected, 0);
         QCOMPARE(unit.fd, -1);
         QVERIFY(!unit.isConnect());
         for (Reading reading : {&RemoteUnit::getPirano, &RemoteUnit::getTempModulo, &RemoteUnit::getTempAmbiente}) {
@@ -565,10 +568,9 @@ private slots:
         configure(10.54f, mac.toLatin1().constData());
         startPeer("/dev/rfcomm0", SecondDialect);
         RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(unit.connect(), 0);
-        QVERIFY(clock.elapsed() < ms(1000));
+        int connected = -1;
+        QVERIFY(testkit::timedAtLongScale([&] { connected = unit.connect(); }) < testkit::AtOnceMs);
+        QCOMPARE(connected, 0);
         QVERIFY(sim::programLog().empty());
         QVERIFY(commands().isEmpty());
     }

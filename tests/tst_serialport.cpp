@@ -153,6 +153,7 @@ private slots:
     {
         SerialPort port;
         peer->script("");
+        testkit::ScopedTimeScale slower(testkit::TimeoutTimeScale);
         Exchange e = exchange(port, "ver\r");
         QCOMPARE(e.result, -1);
         QCOMPARE(e.status, -1);
@@ -164,27 +165,26 @@ private slots:
     void replyEndsOnlyAfterSilence()
     {
         // Gaps shorter than the time-out keep the reply together; a longer one
-        // ends it. Both kinds of gap are far from the time-out, so that a busy
-        // machine cannot turn one into the other; the trickle keeps well within
-        // the deadline of a reply that can hold 1024 bytes.
+        // ends it. Both kinds of gap are seconds away from the time-out, so
+        // that a stalled peer or program cannot turn one into the other.
         SerialPort port;
         peer->setTrickle(true);
         {
-            testkit::ScopedTimeScale slower(0.25);
+            testkit::ScopedTimeScale slower(2.0);
             int timeout = platform::scaledMs(1000);
-            peer->script("$abcdefERROR 0\r", 2, timeout / 10);
-            Exchange whole = exchange(port, "x\r", '\n', 1024);
+            peer->script("$abcdefERROR 0\r", 2, timeout / 100);
+            Exchange whole = exchange(port, "x\r");
             QCOMPARE(whole.status, 0);
             QCOMPARE(whole.out, QByteArray("abcdef"));
-            QVERIFY(whole.elapsedMs >= timeout + 6 * (timeout / 10));
+            QVERIFY(whole.elapsedMs >= timeout + 6 * (timeout / 100));
         }
         int timeout = platform::scaledMs(1000);
-        peer->script("$abcdefERROR 0\r", 4, 20 * timeout);
+        peer->script("$abcdefERROR 0\r", 8, 200 * timeout);
         const size_t sent = peer->sentBytes();
         Exchange cut = exchange(port, "x\r");
         QCOMPARE(cut.result, 1);
         QCOMPARE(cut.status, -1);
-        QCOMPARE(cut.out, QByteArray("ab"));
+        QCOMPARE(cut.out, QByteArray("abcdef"));
         // The rest arrives, and nothing but the next read takes it.
         QTRY_VERIFY(peer->sentBytes() == sent + std::strlen("x\rabcdefERROR 0\r"));
     }
@@ -196,12 +196,18 @@ private slots:
         QVERIFY(!port.isOpen());
         char chunk[SERIAL_CHUNK_SIZE];
         int n = 0;
-        QCOMPARE(port.readAtomicSerialPort(chunk, &n, 1000), -1);
-        QCOMPARE(port.writeSerialPort("ver\r"), -1);
-        Exchange e = exchange(port, "ver\r");
+        int read = 0, written = 0;
+        Exchange e;
+        qint64 elapsed = testkit::timedAtLongScale([&] {
+            read = port.readAtomicSerialPort(chunk, &n, 1000);
+            written = port.writeSerialPort("ver\r");
+            e = exchange(port, "ver\r");
+        });
+        QCOMPARE(read, -1);
+        QCOMPARE(written, -1);
         QCOMPARE(e.result, -1);
         QCOMPARE(e.status, -1);
-        QVERIFY(e.elapsedMs < platform::scaledMs(1000));
+        QVERIFY(elapsed < testkit::AtOnceMs);
     }
 
     void replyCutToCapacity()
@@ -299,18 +305,19 @@ private slots:
         for (size_t k = 100; k < flood.size(); k += 100)
             flood[k] = '\r';
         peer->script("$" + flood + "ERROR 0\r", 4096, 1);
-        Exchange e = exchange(port, "big\r", '\n', 20000);
+        Exchange e;
+        {
+            testkit::ScopedTimeScale slower(testkit::TimeoutTimeScale);
+            e = exchange(port, "big\r", '\n', 20000);
+            QVERIFY(e.elapsedMs >= platform::scaledMs(1000));
+            QVERIFY(e.elapsedMs < 10 * platform::scaledMs(1000));
+        }
         QCOMPARE(e.result, -1);
         QCOMPARE(e.status, -1);
         QCOMPARE(e.out, QByteArray(20000 + 15, '#'));
-        QVERIFY(e.elapsedMs >= platform::scaledMs(1000));
-        QVERIFY(e.elapsedMs < 10 * platform::scaledMs(1000));
 
         // What is left of the flood goes by before the next command.
-        char chunk[SERIAL_CHUNK_SIZE];
-        int n = 0;
-        while (port.readAtomicSerialPort(chunk, &n, 1000) > 0) {
-        }
+        peer->drain();
         peer->script("$ok\rERROR 0\r");
         Exchange next = exchange(port, "small\r");
         QCOMPARE(next.status, 0);

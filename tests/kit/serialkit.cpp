@@ -1,11 +1,13 @@
 #include "tests/kit/serialkit.h"
 
-#include <QElapsedTimer>
+#include "tests/kit/testkit.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTest>
 #include <QProgressDialog>
+#include <atomic>
 #include <condition_variable>
 #include <thread>
 
@@ -103,13 +105,17 @@ bool SimServer::stop()
     return ended;
 }
 
-qint64 timedCall(qint64 limitMs, const std::function<void()>& stop, const std::function<void()>& call)
+bool endsByItself(const std::function<void()>& stop, const std::function<void()>& call)
 {
-    QElapsedTimer clock;
-    clock.start();
-    Watchdog watchdog(std::chrono::milliseconds(limitMs), stop);
-    call();
-    return clock.elapsed();
+    std::atomic<bool> stopped{false};
+    {
+        Watchdog watchdog(std::chrono::milliseconds(WaitMs), [&] {
+            stopped = true;
+            stop();
+        });
+        call();
+    }
+    return !stopped;
 }
 
 ProgressProbe::ProgressProbe(QProgressDialog* dialog)

@@ -51,9 +51,9 @@ private:
     QProcess* server = nullptr;
 };
 
-// How long call took, in ms; should it outlast limit, stop runs on a
-// thread of its own to free it.
-qint64 timedCall(qint64 limitMs, const std::function<void()>& stop, const std::function<void()>& call);
+// Whether call ended by itself: should it outlast WaitMs, stop runs on a
+// thread of its own to free it, and the answer is false.
+bool endsByItself(const std::function<void()>& stop, const std::function<void()>& call);
 
 // A babbling peer's gap between bytes, far below every time-out of the
 // drivers at the suite's time scales.

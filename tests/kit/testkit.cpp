@@ -64,6 +64,15 @@ ScopedTimeScale::ScopedTimeScale(double scale) : saved(platform::timeScale()) { 
 
 ScopedTimeScale::~ScopedTimeScale() { platform::setTimeScale(saved); }
 
+qint64 timedAtLongScale(const std::function<void()>& call)
+{
+    ScopedTimeScale longer(LongTimeScale);
+    QElapsedTimer clock;
+    clock.start();
+    call();
+    return clock.elapsed();
+}
+
 void failOnUnansweredBoxes()
 {
     static QElapsedTimer clock;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,20 @@ public:
 private:
     double saved;
 };
+
+// For checks that a call enters no wait: at LongTimeScale the program's
+// shortest wait or time-out (1 s) lasts 10 s of real time, so a call that
+// waits for nothing ends within AtOnceMs, half of that, however busy or
+// slow the machine, and one that waits cannot.
+constexpr double LongTimeScale = 10.0;
+constexpr qint64 AtOnceMs = 5000;
+// How long call takes at LongTimeScale, in ms.
+qint64 timedAtLongScale(const std::function<void()>& call);
+
+// For checks of how long a time-out lasts: at TimeoutTimeScale the serial
+// lines' 1 s time-out lasts 250 ms, and ten of them are more than a stall
+// of a busy or emulated machine adds to a call.
+constexpr double TimeoutTimeScale = 0.25;
 
 // Fails the running test function with the text of any message box that
 // stays open unanswered for UnansweredBoxMs of real time, and closes it
