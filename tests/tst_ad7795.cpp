@@ -4,6 +4,7 @@
 #include "drivers/ad7795.h"
 #include "platform/timescale.h"
 #include "sim/ad7795.h"
+#include "storage/config.h"
 #include "tests/kit/exactfloat.h"
 #include "tests/kit/serialkit.h"
 #include "tests/kit/testkit.h"
@@ -34,7 +35,7 @@ const QStringList PollAndData = {"40 00", "58 00 00"};
 void resetModule()
 {
     k_pyrano = 26.17963f;
-    setGforPyrano(10.54f);
+    setGforPyrano(DefaultPyranometerSensitivity);
     lettura_in_corso = 0;
     adlevel_old = 65535;
     irr_old = 0.0f;

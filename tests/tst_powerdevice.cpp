@@ -481,6 +481,7 @@ private slots:
         QVERIFY2(elapsed >= deadline && elapsed < bound,
                  qPrintable(QString("%1 ms, deadline %2 ms, bound %3 ms").arg(elapsed).arg(deadline).arg(bound)));
         board->setFault(Fault::None);
+        board->drain();
         float t = 0;
         QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
         QCOMPARE(t, 31.5f);

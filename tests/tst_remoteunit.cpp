@@ -70,7 +70,7 @@ private slots:
         root = std::make_unique<testkit::FreshRoot>();
         QVERIFY(root->isValid());
         setKforPyrano(26.17963f);
-        setGforPyrano(10.54f);
+        setGforPyrano(DefaultPyranometerSensitivity);
     }
     void cleanup()
     {
@@ -86,7 +86,7 @@ private slots:
         termios before;
         QCOMPARE(tcgetattr(watcher, &before), 0);
         {
-            RemoteUnit unit(LINK_SERIAL, 10.54f);
+            RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
             QCOMPARE(unit.fd, -1);
             QCOMPARE(unit.connect(), 1);
             QCOMPARE(fcntl(unit.fd, F_GETFL) & (O_ACCMODE | O_NONBLOCK), O_RDWR | O_NONBLOCK);
@@ -142,7 +142,7 @@ private slots:
         configure(12.5f);
         startPeer("/dev/ttyUSB0", version.toLatin1().constData());
         peer->setAnswer("VERSION", Answer(answer));
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         peer->clearCommands();
         testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
         QElapsedTimer clock;
@@ -193,7 +193,7 @@ private slots:
         QFETCH(double, expected);
         QFETCH(QStringList, sent);
         startPeer("/dev/ttyUSB0", version.toLatin1().constData());
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         peer->clearCommands();
         char valid = 2;
@@ -262,7 +262,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(double, value);
         startPeer("/dev/ttyUSB0", version.toLatin1().constData());
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         peer->setAnswer(command.toStdString(), Answer(answer), text.toStdString());
         char flag = 2;
@@ -274,7 +274,7 @@ private slots:
     void lateAnswerNeverStandsInFront()
     {
         startPeer("/dev/ttyUSB0", SecondDialect);
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         peer->setIrradiance(100.0);
         // Held back until the reading has given up on it.
@@ -312,7 +312,7 @@ private slots:
         QFETCH(int, fault);
         QFETCH(int, readings);
         startPeer("/dev/ttyUSB0", version.toLatin1().constData());
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         char valid = 0;
         auto readAll = [&](int times) {
@@ -370,7 +370,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, text);
         startPeer("/dev/ttyUSB0", version.toLatin1().constData());
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         peer->setAnswer("*", Answer(answer), text.toStdString());
         peer->clearCommands();
@@ -397,7 +397,7 @@ private slots:
     void tricklingLineEndsTheReading()
     {
         startPeer("/dev/ttyUSB0", SecondDialect);
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
         const int gap = ms(REMOTE_SILENCE_MS * 7 / 10);
@@ -436,7 +436,7 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QString, command);
         startPeer("/dev/ttyUSB0", version.toLatin1().constData());
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         const std::string name = command.toStdString();
         testkit::ScopedTimeScale slower(testkit::SlowerTimeScale);
@@ -458,7 +458,7 @@ private slots:
     void answersAfterShortGapsStayOneReply()
     {
         startPeer("/dev/ttyUSB0", SecondDialect);
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         // At real time a gap of a twentieth of the silence time, which no
         // stall of the unit stretches to the whole.
@@ -471,7 +471,7 @@ private slots:
 
     void noAdapter()
     {
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         int connected = -1;
         QVERIFY(testkit::timedAtLongScale([&] { connected = unit.connect(); }) < testkit::AtOnceMs);
         QCOMPARE(connected, 0);
@@ -487,7 +487,7 @@ private slots:
     void firstAdapterThatOpens()
     {
         startPeer("/dev/ttyUSB7", FirstDialect);
-        RemoteUnit unit(LINK_SERIAL, 10.54f);
+        RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 1);
         QVERIFY(unit.fd >= 0);
         QCOMPARE(commands().first(), QString("TOFF"));
@@ -499,7 +499,7 @@ private slots:
         int saved = ::dup(0);
         ::close(0);
         {
-            RemoteUnit unit(LINK_SERIAL, 10.54f);
+            RemoteUnit unit(LINK_SERIAL, DefaultPyranometerSensitivity);
             QCOMPARE(unit.connect(), 1);
             QCOMPARE(unit.fd, 0);
             QVERIFY(unit.isConnect());
@@ -514,7 +514,7 @@ private slots:
     void localLinkOpensNothing()
     {
         startPeer("/dev/ttyUSB0", SecondDialect);
-        RemoteUnit unit(LINK_LOCAL, 10.54f);
+        RemoteUnit unit(LINK_LOCAL, DefaultPyranometerSensitivity);
         QCOMPARE(unit.connect(), 0);
         QVERIFY(!unit.isConnect());
         QCOMPARE(unit.disconnect(), 1);
@@ -524,10 +524,10 @@ private slots:
 
     void bluetooth()
     {
-        configure(10.54f, "00:1a:2B:3c:4D:5e");
+        configure(DefaultPyranometerSensitivity, "00:1a:2B:3c:4D:5e");
         startPeer("/dev/rfcomm0", SecondDialect);
         {
-            RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+            RemoteUnit unit(LINK_BLUETOOTH, DefaultPyranometerSensitivity);
             QCOMPARE(unit.connect(), 1);
             QCOMPARE(QString::fromStdString(sim::programLog()), QString("/usr/bin/mrdhci.sh start 00:1a:2B:3c:4D:5e\n"));
             char valid = 0;
@@ -542,8 +542,8 @@ private slots:
 
     void bluetoothWithoutDevice()
     {
-        configure(10.54f, "00:11:22:33:44:55");
-        RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+        configure(DefaultPyranometerSensitivity, "00:11:22:33:44:55");
+        RemoteUnit unit(LINK_BLUETOOTH, DefaultPyranometerSensitivity);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(unit.connect(), 0);
@@ -565,9 +565,9 @@ private slots:
     void bluetoothAddressRefused()
     {
         QFETCH(QString, mac);
-        configure(10.54f, mac.toLatin1().constData());
+        configure(DefaultPyranometerSensitivity, mac.toLatin1().constData());
         startPeer("/dev/rfcomm0", SecondDialect);
-        RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+        RemoteUnit unit(LINK_BLUETOOTH, DefaultPyranometerSensitivity);
         int connected = -1;
         QVERIFY(testkit::timedAtLongScale([&] { connected = unit.connect(); }) < testkit::AtOnceMs);
         QCOMPARE(connected, 0);
@@ -591,7 +591,7 @@ private slots:
         QFETCH(QString, output);
         QFETCH(bool, connected);
         sim::installStubProgram("/bin/pidof", output.toStdString());
-        RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+        RemoteUnit unit(LINK_BLUETOOTH, DefaultPyranometerSensitivity);
         QCOMPARE(unit.isConnect(), connected);
         QVERIFY(QString::fromStdString(sim::programLog()).startsWith("/bin/pidof rfcomm\n"));
     }
@@ -599,7 +599,7 @@ private slots:
     void bluetoothIsConnectWithoutPidof()
     {
         QVERIFY(QFile::remove(root->path("/bin/pidof")));
-        RemoteUnit unit(LINK_BLUETOOTH, 10.54f);
+        RemoteUnit unit(LINK_BLUETOOTH, DefaultPyranometerSensitivity);
         QVERIFY(!unit.isConnect());
     }
 
@@ -611,7 +611,7 @@ private slots:
         QVERIFY(server.start(root->dir(), "/dev/rfcomm0"));
         testkit::ScopedTimeScale pace(testkit::ServedTimeScale);
         for (_remoteUnitLink link : {LINK_SERIAL, LINK_BLUETOOTH}) {
-            RemoteUnit unit(link, 10.54f);
+            RemoteUnit unit(link, DefaultPyranometerSensitivity);
             QCOMPARE(unit.connect(), 1);
             QCOMPARE(unit.version2, 1);
             char valid = 0;

@@ -2,6 +2,7 @@
 
 #include "tests/kit/testkit.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressBar>
@@ -103,6 +104,15 @@ bool SimServer::stop()
     delete server;
     server = nullptr;
     return ended;
+}
+
+qint64 timedCall(qint64 limitMs, const std::function<void()>& stop, const std::function<void()>& call)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Watchdog watchdog(std::chrono::milliseconds(limitMs), stop);
+    call();
+    return clock.elapsed();
 }
 
 bool endsByItself(const std::function<void()>& stop, const std::function<void()>& call)

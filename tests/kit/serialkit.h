@@ -51,6 +51,10 @@ private:
     QProcess* server = nullptr;
 };
 
+// How long call took, in ms; should it outlast limitMs, stop runs on a
+// thread of its own to free it. For the tests whose point is a time bound.
+qint64 timedCall(qint64 limitMs, const std::function<void()>& stop, const std::function<void()>& call);
+
 // Whether call ended by itself: should it outlast WaitMs, stop runs on a
 // thread of its own to free it, and the answer is false.
 bool endsByItself(const std::function<void()>& stop, const std::function<void()>& call);
