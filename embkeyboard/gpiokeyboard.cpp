@@ -2,42 +2,198 @@
 
 #include "platform/timescale.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 
-GpioKeyboard::GpioKeyboard(QWidget* parent) : QWidget(parent), timer(new QTimer(this))
+namespace {
+
+// Whether window takes part in the stacking of the instrument's windows
+// (screens, pop-ups and boxes; not menus, combo lists or tool tips).
+bool isStackedWindow(const QWidget* window)
+{
+    const Qt::WindowType type = window->windowType();
+    return window->isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
+}  // namespace
+
+// The one clock of the key lines, and the instrument's windows in the order
+// they were shown: the last visible one is on top.
+class KeyClock : public QObject {
+public:
+    KeyClock() : QObject(qApp)
+    {
+        timer.setObjectName(QLatin1String(GpioKeyboard::PollTimerName));
+        connect(&timer, &QTimer::timeout, this, &KeyClock::poll);
+        qApp->installEventFilter(this);
+    }
+
+    void add(GpioKeyboard* poller)
+    {
+        pollers.removeAll(nullptr);
+        pollers.append(poller);
+        if (!timer.isActive())
+            timer.start(platform::scaledMs(GpioKeyboard::PollMs));
+    }
+
+    void remove(GpioKeyboard* poller)
+    {
+        pollers.removeAll(poller);
+        pollers.removeAll(nullptr);
+        if (pollers.isEmpty())
+            timer.stop();
+    }
+
+    // The first poller of the topmost visible window that has one; windows
+    // shown before the clock existed lie beneath all others.
+    GpioKeyboard* keyPoller()
+    {
+        stack.removeAll(nullptr);
+        for (auto window = stack.crbegin(); window != stack.crend(); ++window)
+            if (GpioKeyboard* poller = firstPollerOf(*window))
+                return poller;
+        for (const QPointer<GpioKeyboard>& poller : pollers)
+            if (poller && poller->window()->isVisible())
+                return poller;
+        return nullptr;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate)
+            || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!isStackedWindow(widget))
+            return false;
+        // Activation raises a window, unless a modal window holds it beneath.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (type == QEvent::WindowActivate && modal && modal != widget)
+            return false;
+        stack.removeAll(widget);
+        if (type == QEvent::Hide)
+            activateBeneath(widget);
+        else
+            stack.append(widget);
+        return false;
+    }
+
+private:
+    GpioKeyboard* firstPollerOf(const QWidget* window) const
+    {
+        if (!window->isVisible())
+            return nullptr;
+        for (const QPointer<GpioKeyboard>& poller : pollers)
+            if (poller && poller->window() == window)
+                return poller;
+        return nullptr;
+    }
+
+    // Reads the lines for the key window's poller; the key is handed over
+    // from the event loop, so that the clock goes on in the loops of the
+    // screens the key opens.
+    void poll()
+    {
+        const int period = platform::scaledMs(GpioKeyboard::PollMs);
+        if (timer.interval() != period)
+            timer.setInterval(period);
+        GpioKeyboard* poller = keyPoller();
+        if (!poller)
+            return;
+        for (const QPointer<GpioKeyboard>& other : pollers)
+            if (other && other->window() == poller->window() && other->isHandlingKey())
+                return;
+        int level = 1;
+        const int line = GpioKeyboard::pressedLine(&level);
+        if (line < 0)
+            return;
+        poller->busy = true;
+        QMetaObject::invokeMethod(
+            poller, [poller, line] { poller->sendLineKey(line); }, Qt::QueuedConnection);
+    }
+
+    // When the active window closed, the topmost of the others is made
+    // active, so that its focus shows and the keys move it again.
+    void activateBeneath(const QWidget* closed)
+    {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != closed && active->isVisible())
+            return;
+        stack.removeAll(nullptr);
+        for (auto window = stack.crbegin(); window != stack.crend(); ++window) {
+            if ((*window)->isVisible()) {
+                QApplication::setActiveWindow(*window);
+                (*window)->activateWindow();
+                return;
+            }
+        }
+    }
+
+    QTimer timer;
+    QList<QPointer<GpioKeyboard>> pollers;
+    QList<QPointer<QWidget>> stack;
+};
+
+namespace {
+
+KeyClock& keyClock()
+{
+    static QPointer<KeyClock> clock;
+    if (!clock)
+        clock = new KeyClock;
+    return *clock;
+}
+
+}  // namespace
+
+GpioKeyboard::GpioKeyboard(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("GPIOKeyboard"));
     // Never shown, so it cannot cover a control and take its touches.
     hide();
     if (!isKeyOpened())
         initKeyGpio();
-    connect(timer, &QTimer::timeout, this, &GpioKeyboard::slotKey);
-    timer->start(platform::scaledMs(PollMs));
+    keyClock().add(this);
+}
+
+GpioKeyboard::~GpioKeyboard() { keyClock().remove(this); }
+
+GpioKeyboard* GpioKeyboard::keyPoller() { return keyClock().keyPoller(); }
+
+int GpioKeyboard::pressedLine(int* level)
+{
+    *level = 1;
+    for (int line = 0; line < GPIO_KEY_COUNT; ++line) {
+        getGpioKey(line, level);
+        if (*level == 0)
+            return line;
+    }
+    return -1;
 }
 
 int GpioKeyboard::slotKey()
 {
-    timer->stop();
     int level = 1;
-    int line = 0;
-    for (; line < GPIO_KEY_COUNT; ++line) {
-        getGpioKey(line, &level);
-        if (level == 0)
-            break;
+    const int line = pressedLine(&level);
+    if (line >= 0) {
+        busy = true;
+        sendLineKey(line);
     }
-    if (line < GPIO_KEY_COUNT) {
-        QPointer<GpioKeyboard> self(this);
-        bool accepted = sendKey(GpioKeyCodes[line]);
-        if (self && GpioKeyCodes[line] == Qt::Key_Return && !accepted)
-            sendKey(Qt::Key_Space);
-        if (!self)
-            return level;
-    }
-    timer->start(platform::scaledMs(PollMs));
     return level;
+}
+
+void GpioKeyboard::sendLineKey(int line)
+{
+    QPointer<GpioKeyboard> self(this);
+    const bool accepted = sendKey(GpioKeyCodes[line]);
+    if (self && GpioKeyCodes[line] == Qt::Key_Return && !accepted)
+        sendKey(Qt::Key_Space);
+    if (self)
+        busy = false;
 }
 
 // Sends key synchronously to the poller itself; true when someone accepted it.

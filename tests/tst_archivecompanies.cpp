@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -480,6 +482,69 @@ private slots:
         QVERIFY(*sheetWatch);
         QVERIFY(*installationWatch);
         QCOMPARE(viewed, QStringLiteral("m1"));
+    }
+
+    // Screens opened by touches from the main window down to the curve
+    // viewer: a short Escape closes the viewer only, the installation sheet
+    // beneath is active with its focus, which Down moves; Escape held for
+    // four polls then walks back the four screens to the main window.
+    void escapeOnTheViewerClosesItOnly()
+    {
+        testkit::DataTree tree;
+        loadTranslation(qTranslator, getFileTraslator(LANG_IT));
+        QVERIFY(tree.writeFile("/meridodata/datameapanel/m1", "mdata = 2011/04/03\nmtime = 09:05\nmcom = x\n"
+                                                                "mnpan = 1\nmisc = 8\nmvoc = 36\n"));
+        QVERIFY(tree.writeFile(InstallationDir + "/a1", "id = A1\ncity = Alba\npmea = m1\n"));
+        QVERIFY(tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncode = C0042\nsinst = a1\n"));
+        Orbel window(nullptr);
+        QApplication::setActiveWindow(&window);
+        auto touchRow = [](QListWidget* list, int row) {
+            touch(list->viewport(), list->visualItemRect(list->item(row)).center());
+        };
+        QList<QPointer<QWidget>> opened;
+        bool viewerClosedAlone = false;
+        bool sheetActive = false;
+        bool focusMoved = false;
+        int walkedBack = 0;
+        auto menuWatch = whenModal<ArchiveCompany>([&](ArchiveCompany* menu) {
+            opened << menu;
+            touch(menu->listButton);
+        });
+        auto listWatch = whenModal<ListCompany>([&](ListCompany* list) {
+            opened << list;
+            touchRow(list->itemList, 1);
+            touch(list->openButton);
+        });
+        auto sheetWatch = whenModal<ViewCompany>([&](ViewCompany* sheet) {
+            opened << sheet;
+            touchRow(sheet->itemList, 1);
+            touch(sheet->viewButton);
+        });
+        auto viewerWatch = whenModal<ViewMeasures>([&](ViewMeasures*) { QCOMPARE(holdForPolls(Qt::Key_Escape), 1); });
+        auto installationWatch = whenModal<ViewInstallation>([&](ViewInstallation* sheet) {
+            opened << sheet;
+            touchRow(sheet->panelList, 0);
+            touch(sheet->graphButton);
+            // Back from the viewer.
+            viewerClosedAlone = std::all_of(opened.cbegin(), opened.cend(),
+                                            [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
+            sheetActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }, testkit::WaitMs);
+            if (!sheetActive || !sheet->graphButton->hasFocus())
+                return;
+            testkit::saveScreenshot(sheet, "viewinstallation-after-viewer");
+            QCOMPARE(holdForPolls(Qt::Key_Down), 1);
+            focusMoved = QTest::qWaitFor([&] { return sheet->stringList->hasFocus(); }, testkit::WaitMs);
+            walkedBack = holdForPolls(Qt::Key_Escape, 4);
+        });
+        touch(window.archiveCompanyButton);
+        QVERIFY(*menuWatch && *listWatch && *sheetWatch && *installationWatch && *viewerWatch);
+        QVERIFY(viewerClosedAlone);
+        QVERIFY(sheetActive);
+        QVERIFY(focusMoved);
+        QCOMPARE(walkedBack, 4);
+        QTRY_VERIFY(std::none_of(opened.cbegin(), opened.cend(), [](const QPointer<QWidget>& w) { return w; }));
+        QVERIFY(window.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
     }
 
     // In every language each archive screen is titled with the words of the

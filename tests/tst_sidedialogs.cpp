@@ -306,6 +306,7 @@ void TestSideDialogs::entryLimits()
     QLineEdit* edit = field == "Data" ? info.dateEdit : field == "Ora" ? info.timeEdit : info.commentEdit;
     const QString before = edit->text();
 
+    info.exitButton->setFocus();
     auto box = answerNextBox(QMessageBox::Ok);
     auto keyboard = answerNextKeyboard(typed);
     touch(edit);
@@ -315,6 +316,7 @@ void TestSideDialogs::entryLimits()
     QCOMPARE(keyboard->text, before);
     QCOMPARE(keyboard->keypad, field != "Commento");
     QVERIFY(!edit->hasFocus());
+    QCOMPARE(info.focusWidget(), info.exitButton);
 
     QCOMPARE(edit->text(), taken ? typed : before);
     QCOMPARE(box->shown, !taken);

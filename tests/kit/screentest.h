@@ -46,6 +46,12 @@ void setKeyDown(Qt::Key key, bool down);
 // other windows that read the line meanwhile do not pass it on. Waits at
 // most testkit::WaitMs; false when no poller of screen sent the key.
 bool pressKey(Qt::Key key, QWidget* screen = nullptr);
+// A press as a person makes it: key held down across polls of the key lines
+// (a press of 0.2 s spans one poll) and released just before the next poll
+// reads them, whichever windows the polls hand it to. A poll period ends when
+// a poll timer fires again (every poller's, where each has its own). Returns
+// the polls that read it held: polls, unless testkit::WaitMs ran out.
+int holdForPolls(Qt::Key key, int polls = 1);
 // A long press: keys held down together for ms of program time (at the
 // suite's time scale), and at least until every poller that was running has
 // sent one of them, however busy the machine.
