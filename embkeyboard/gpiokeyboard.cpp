@@ -93,27 +93,37 @@ private:
         return nullptr;
     }
 
-    // Reads the lines for the key window's poller; the key is handed over
+    // Reads the lines for the key window's poller. The key is handed over
     // from the event loop, so that the clock goes on in the loops of the
-    // screens the key opens.
+    // screens the key opens; by then the poller must still be on top and
+    // its window not handling a key.
     void poll()
     {
         const int period = platform::scaledMs(GpioKeyboard::PollMs);
         if (timer.interval() != period)
             timer.setInterval(period);
-        GpioKeyboard* poller = keyPoller();
-        if (!poller)
+        QPointer<GpioKeyboard> poller = keyPoller();
+        if (!poller || handlingKey(poller->window()))
             return;
-        for (const QPointer<GpioKeyboard>& other : pollers)
-            if (other && other->window() == poller->window() && other->isHandlingKey())
-                return;
         int level = 1;
         const int line = GpioKeyboard::pressedLine(&level);
         if (line < 0)
             return;
-        poller->busy = true;
         QMetaObject::invokeMethod(
-            poller, [poller, line] { poller->sendLineKey(line); }, Qt::QueuedConnection);
+            this,
+            [this, poller, line] {
+                if (poller && keyPoller() == poller && !handlingKey(poller->window()))
+                    poller->sendLineKey(line);
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool handlingKey(const QWidget* window) const
+    {
+        for (const QPointer<GpioKeyboard>& poller : pollers)
+            if (poller && poller->window() == window && poller->isHandlingKey())
+                return true;
+        return false;
     }
 
     // When the active window closed, the topmost of the others is made
@@ -162,8 +172,6 @@ GpioKeyboard::GpioKeyboard(QWidget* parent) : QWidget(parent)
 
 GpioKeyboard::~GpioKeyboard() { keyClock().remove(this); }
 
-GpioKeyboard* GpioKeyboard::keyPoller() { return keyClock().keyPoller(); }
-
 int GpioKeyboard::pressedLine(int* level)
 {
     *level = 1;
@@ -179,16 +187,15 @@ int GpioKeyboard::slotKey()
 {
     int level = 1;
     const int line = pressedLine(&level);
-    if (line >= 0) {
-        busy = true;
+    if (line >= 0)
         sendLineKey(line);
-    }
     return level;
 }
 
 void GpioKeyboard::sendLineKey(int line)
 {
     QPointer<GpioKeyboard> self(this);
+    busy = true;
     const bool accepted = sendKey(GpioKeyCodes[line]);
     if (self && GpioKeyCodes[line] == Qt::Key_Return && !accepted)
         sendKey(Qt::Key_Space);

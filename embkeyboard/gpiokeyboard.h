@@ -27,17 +27,13 @@ public:
     // The object name of the clock's timer.
     static constexpr const char* PollTimerName = "GPIOKeyPoll";
 
-    // The poller the next poll hands a key to, else null.
-    static GpioKeyboard* keyPoller();
+    // True while this poller's key is being handled.
+    bool isHandlingKey() const { return busy; }
 
 public slots:
-    // One poll of the lines by this poller; returns the last level read (0
-    // when a key was sent).
+    // One poll of the lines by this poller alone; returns the last level
+    // read (0 when a key was sent).
     int slotKey();
-
-public:
-    // True from the poll that found a key until its handling has ended.
-    bool isHandlingKey() const { return busy; }
 
 private:
     // The first pressed line in polling order, else -1; level is the last

@@ -427,6 +427,44 @@ private slots:
         QVERIFY(!add.addButton->isEnabled());
     }
 
+    // Tab walks a chooser as it is drawn: the combo, the details, then the
+    // action button drawn left of Exit, then Exit.
+    void chooserTabFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("company, edit") << "company" << int(SELECT_OPEN);
+        QTest::newRow("company, delete") << "company" << int(SELECT_DELETE);
+        QTest::newRow("installation, edit") << "installation" << int(SELECT_OPEN);
+        QTest::newRow("installation, delete") << "installation" << int(SELECT_DELETE);
+        QTest::newRow("installation, add") << "installation" << int(SELECT_ADD);
+    }
+    void chooserTabFollowsTheScreen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        testkit::DataTree tree;
+        writeInstallations(tree);
+        QVERIFY(tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncode = C1\n"));
+        std::unique_ptr<RecordChooser> chooser;
+        if (kind == "company")
+            chooser = std::make_unique<SelectCompany>(nullptr, static_cast<_selectType>(mode));
+        else
+            chooser = std::make_unique<SelectInstallation>(nullptr, static_cast<_selectType>(mode));
+        QApplication::setActiveWindow(chooser.get());
+        QTRY_VERIFY(chooser->combo->hasFocus());
+        QVERIFY(chooser->actionButton->x() < chooser->exitButton->x());
+        QList<QWidget*> walk{chooser->combo};
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(holdForPolls(Qt::Key_Tab), 1);
+            QTRY_VERIFY(QApplication::focusWidget() != walk.last());
+            walk << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{chooser->combo, chooser->detailList, chooser->actionButton, chooser->exitButton,
+                                       chooser->combo};
+        QCOMPARE(walk, expected);
+    }
+
     void listAndSheet()
     {
         testkit::DataTree tree;

@@ -149,6 +149,34 @@ private slots:
         testkit::saveScreenshot(screen.get(), QStringLiteral("settings-lang%1").arg(language));
     }
 
+    // The remote unit has one name in each language: the caption of the
+    // settings row that five Downs reach is the title of the lost-unit boxes
+    // and part of the link's progress title.
+    void remoteUnitHasOneName_data() { textsWhole_data(); }
+    void remoteUnitHasOneName()
+    {
+        QFETCH(int, language);
+        testkit::FreshRoot root;
+        loadTranslation(qTranslator, getFileTraslator(language));
+        auto screen = openScreen(savedConfig([](_configParam& c) { c.remote = LINK_SERIAL; }));
+        DialogSystem* s = screen.get();
+        QTRY_VERIFY(s->clockCombo->hasFocus());
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Down, 5), 5);
+        QTRY_VERIFY(s->remoteCombo->hasFocus());
+        QWidget* rows = s->scrollArea->widget();
+        const int rowY = s->remoteCombo->mapTo(rows, s->remoteCombo->rect().center()).y();
+        QString caption;
+        for (QLabel* label : rows->findChildren<QLabel*>())
+            if (label->x() < s->remoteCombo->mapTo(rows, QPoint()).x() && label->geometry().top() <= rowY
+                && label->geometry().bottom() >= rowY)
+                caption = label->text();
+        QVERIFY(!caption.isEmpty());
+        for (const char* context : {"DialogAmbiente", "DialogRs", "MeasureScreen"})
+            QCOMPARE(QCoreApplication::translate(context, "Unità Remota"), caption);
+        QVERIFY(QCoreApplication::translate("MeasureScreen", "Connessione Unità Remota").contains(caption, Qt::CaseInsensitive));
+        testkit::saveScreenshot(s, QStringLiteral("settings-remote-lang%1").arg(language));
+    }
+
     void clockModeIsLive()
     {
         testkit::FreshRoot root;

@@ -616,6 +616,23 @@ private slots:
         QTRY_VERIFY(below.reset->hasFocus());
     }
 
+    // The keyboard's Escape closes the keyboard only.
+    void escapeClosesTheKeyboardOnly()
+    {
+        FormScreen screen;
+        open(screen);
+        int polls = 0;
+        auto keyboard = screentest::whenModal<EmbKeyboard>([&](EmbKeyboard*) {
+            polls = screentest::holdForPolls(Qt::Key_Escape);
+        });
+        screentest::touch(screen.name);
+        QVERIFY(*keyboard);
+        QCOMPARE(polls, 1);
+        screentest::runFor(20);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(screen.record, QString());
+    }
+
     // A touched line edit does not take the focus: after the entry, taken or
     // cancelled, Return presses the control that had the focus.
     void touchLeavesTheFocus_data()
