@@ -646,8 +646,8 @@ private slots:
             QVERIFY(tabTo(screen, button));
             QVERIFY(pressKey(Qt::Key_Return, screen));
             QVERIFY(*watch);
-            // As the window system does when a screen above closes.
-            QApplication::setActiveWindow(screen);
+            // Active again once the screen above has closed.
+            QTRY_COMPARE(QApplication::activeWindow(), screen);
         };
         auto menuWalk = [&](QPushButton* mainButton, auto visitMenu) {
             auto watch = whenModal([&window](QWidget* w) { return w != &window && qobject_cast<ArchiveMenu*>(w); },
@@ -660,7 +660,7 @@ private slots:
             QVERIFY(tabTo(&window, mainButton));
             QVERIFY(pressKey(Qt::Key_Return, &window));
             QVERIFY(*watch);
-            QApplication::setActiveWindow(&window);
+            QTRY_COMPARE(QApplication::activeWindow(), &window);
         };
         menuWalk(window.archiveCompanyButton, [&](QWidget* w) {
             auto* menu = static_cast<ArchiveCompany*>(w);
