@@ -150,12 +150,17 @@ private:
 
 namespace {
 
-KeyClock& keyClock()
+QPointer<KeyClock>& theClock()
 {
     static QPointer<KeyClock> clock;
-    if (!clock)
-        clock = new KeyClock;
-    return *clock;
+    return clock;
+}
+
+KeyClock& keyClock()
+{
+    if (!theClock())
+        theClock() = new KeyClock;
+    return *theClock();
 }
 
 }  // namespace
@@ -170,7 +175,11 @@ GpioKeyboard::GpioKeyboard(QWidget* parent) : QWidget(parent)
     keyClock().add(this);
 }
 
-GpioKeyboard::~GpioKeyboard() { keyClock().remove(this); }
+GpioKeyboard::~GpioKeyboard()
+{
+    if (theClock())
+        theClock()->remove(this);
+}
 
 int GpioKeyboard::pressedLine(int* level)
 {
