@@ -55,8 +55,8 @@ int lineOf(Qt::Key key)
     return -1;
 }
 
-// Lets key through from the pollers of one window only and releases the
-// line as soon as one of them sends it.
+// Releases the line as soon as a poller sends key; delivered when that
+// poller belongs to window.
 class PressWatch : public QObject {
 public:
     PressWatch(Qt::Key key, QWidget* window) : key(key), window(window) {}
@@ -66,11 +66,10 @@ public:
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != key)
             return false;
         auto* poller = qobject_cast<GpioKeyboard*>(watched);
-        if (!poller || delivered)
+        if (!poller || sent)
             return false;
-        if (window && poller->window() != window)
-            return true;
-        delivered = true;
+        sent = true;
+        delivered = !window || poller->window() == window;
         setKeyDown(key, false);
         loop.quit();
         return false;
@@ -78,6 +77,7 @@ public:
 
     const Qt::Key key;
     const QPointer<QWidget> window;
+    bool sent = false;
     bool delivered = false;
     QEventLoop loop;
 };
@@ -175,7 +175,7 @@ bool pressKey(Qt::Key key, QWidget* screen)
     setKeyDown(key, true);
     watch.loop.exec();
     qApp->removeEventFilter(&watch);
-    if (!watch.delivered)
+    if (!watch.sent)
         setKeyDown(key, false);
     return watch.delivered;
 }
