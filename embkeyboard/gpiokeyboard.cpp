@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -29,6 +30,10 @@ public:
         timer.setObjectName(QLatin1String(GpioKeyboard::PollTimerName));
         connect(&timer, &QTimer::timeout, this, &KeyClock::poll);
         qApp->installEventFilter(this);
+        // The window system may activate a window that has closed meanwhile.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            QMetaObject::invokeMethod(this, [this] { keepActive(nullptr); }, Qt::QueuedConnection);
+        });
     }
 
     void add(GpioKeyboard* poller)
@@ -76,7 +81,7 @@ public:
             return false;
         stack.removeAll(widget);
         if (type == QEvent::Hide)
-            activateBeneath(widget);
+            keepActive(widget);
         else
             stack.append(widget);
         return false;
@@ -126,16 +131,17 @@ private:
         return false;
     }
 
-    // When the active window closed, the topmost of the others is made
-    // active, so that its focus shows and the keys move it again.
-    void activateBeneath(const QWidget* closed)
+    // When no visible window is active (the active one has closed), the
+    // topmost of the others is made active, so that its focus shows and the
+    // keys move it again.
+    void keepActive(const QWidget* closed)
     {
         QWidget* active = QApplication::activeWindow();
         if (active && active != closed && active->isVisible())
             return;
         stack.removeAll(nullptr);
         for (auto window = stack.crbegin(); window != stack.crend(); ++window) {
-            if ((*window)->isVisible()) {
+            if (*window != closed && (*window)->isVisible()) {
                 QApplication::setActiveWindow(*window);
                 (*window)->activateWindow();
                 return;

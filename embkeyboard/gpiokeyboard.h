@@ -16,7 +16,7 @@ inline constexpr Qt::Key GpioKeyCodes[GPIO_KEY_COUNT] = {Qt::Key_Escape, Qt::Key
 // not act. An unaccepted Return is followed by a Space.
 //
 // The clock also keeps a window active: when the active window closes, the
-// one shown last among the remaining gets active again, with its focus.
+// topmost of the remaining gets active again, with its focus.
 class GpioKeyboard : public QWidget {
     Q_OBJECT
 public:
