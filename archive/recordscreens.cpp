@@ -38,6 +38,8 @@ void RecordChooser::buildChooser(const QString& comboCaption, QPushButton* actio
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(action);
     buttons->addWidget(exitButton);
+    // Exit, made first, comes after the action drawn left of it.
+    setTabOrder(action, exitButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(infoBar);
     layout->addStretch();

@@ -117,8 +117,11 @@ void ListPanel::selectBrandOnCombo()
                            QString::number(static_cast<double>(feature.*ValueColumns[k].value), 'f',
                                            ValueColumns[k].decimals));
     }
-    for (int column = 1; column < ColumnCount; ++column)
+    // Sized to their contents, with a gap so that the header texts stand apart.
+    for (int column = 1; column < ColumnCount; ++column) {
         table->resizeColumnToContents(column);
+        table->setColumnWidth(column, table->columnWidth(column) + SectionGap);
+    }
     // The names take the width the values leave.
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -16,6 +16,9 @@ public:
     ListPanel(QWidget* parent, _listBrand* brandList);
     ~ListPanel() override;
 
+    // Pixels added to each value column beyond its contents.
+    static constexpr int SectionGap = 8;
+
     _listBrand* brandList;
     _listModel* modelList = nullptr;
     InfoBar* infoBar;

@@ -182,8 +182,6 @@ bool ScreenDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         for (const screenkit::EntryField& field : entryFields) {
             if (field.edit == watched) {
-                // Given back by the keyboard when it closes.
-                field.edit->setFocus();
                 editLineObject(watched);
                 return true;
             }

@@ -76,6 +76,8 @@ DialogSystem::DialogSystem(_configParam* given, QWidget* parent)
 void DialogSystem::buildRows()
 {
     scrollArea = new QScrollArea(this);
+    // No key table knows it: a touch beside the fields leaves the focus where it is.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidgetResizable(true);

@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -425,6 +427,44 @@ private slots:
         QVERIFY(!add.addButton->isEnabled());
     }
 
+    // Tab walks a chooser as it is drawn: the combo, the details, then the
+    // action button drawn left of Exit, then Exit.
+    void chooserTabFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("company, edit") << "company" << int(SELECT_OPEN);
+        QTest::newRow("company, delete") << "company" << int(SELECT_DELETE);
+        QTest::newRow("installation, edit") << "installation" << int(SELECT_OPEN);
+        QTest::newRow("installation, delete") << "installation" << int(SELECT_DELETE);
+        QTest::newRow("installation, add") << "installation" << int(SELECT_ADD);
+    }
+    void chooserTabFollowsTheScreen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        testkit::DataTree tree;
+        writeInstallations(tree);
+        QVERIFY(tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncode = C1\n"));
+        std::unique_ptr<RecordChooser> chooser;
+        if (kind == "company")
+            chooser = std::make_unique<SelectCompany>(nullptr, static_cast<_selectType>(mode));
+        else
+            chooser = std::make_unique<SelectInstallation>(nullptr, static_cast<_selectType>(mode));
+        QApplication::setActiveWindow(chooser.get());
+        QTRY_VERIFY(chooser->combo->hasFocus());
+        QVERIFY(chooser->actionButton->x() < chooser->exitButton->x());
+        QList<QWidget*> walk{chooser->combo};
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(holdForPolls(Qt::Key_Tab), 1);
+            QTRY_VERIFY(QApplication::focusWidget() != walk.last());
+            walk << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{chooser->combo, chooser->detailList, chooser->actionButton, chooser->exitButton,
+                                       chooser->combo};
+        QCOMPARE(walk, expected);
+    }
+
     void listAndSheet()
     {
         testkit::DataTree tree;
@@ -480,6 +520,69 @@ private slots:
         QVERIFY(*sheetWatch);
         QVERIFY(*installationWatch);
         QCOMPARE(viewed, QStringLiteral("m1"));
+    }
+
+    // Screens opened by touches from the main window down to the curve
+    // viewer: a short Escape closes the viewer only, the installation sheet
+    // beneath is active with its focus, which Down moves; Escape held for
+    // four polls then walks back the four screens to the main window.
+    void escapeOnTheViewerClosesItOnly()
+    {
+        testkit::DataTree tree;
+        loadTranslation(qTranslator, getFileTraslator(LANG_IT));
+        QVERIFY(tree.writeFile("/meridodata/datameapanel/m1", "mdata = 2011/04/03\nmtime = 09:05\nmcom = x\n"
+                                                                "mnpan = 1\nmisc = 8\nmvoc = 36\n"));
+        QVERIFY(tree.writeFile(InstallationDir + "/a1", "id = A1\ncity = Alba\npmea = m1\n"));
+        QVERIFY(tree.writeFile(CompanyDir + "/rossi", "surn = Rossi\ncode = C0042\nsinst = a1\n"));
+        Orbel window(nullptr);
+        QApplication::setActiveWindow(&window);
+        auto touchRow = [](QListWidget* list, int row) {
+            touch(list->viewport(), list->visualItemRect(list->item(row)).center());
+        };
+        QList<QPointer<QWidget>> opened;
+        bool viewerClosedAlone = false;
+        bool sheetActive = false;
+        bool focusMoved = false;
+        int walkedBack = 0;
+        auto menuWatch = whenModal<ArchiveCompany>([&](ArchiveCompany* menu) {
+            opened << menu;
+            touch(menu->listButton);
+        });
+        auto listWatch = whenModal<ListCompany>([&](ListCompany* list) {
+            opened << list;
+            touchRow(list->itemList, 1);
+            touch(list->openButton);
+        });
+        auto sheetWatch = whenModal<ViewCompany>([&](ViewCompany* sheet) {
+            opened << sheet;
+            touchRow(sheet->itemList, 1);
+            touch(sheet->viewButton);
+        });
+        auto viewerWatch = whenModal<ViewMeasures>([&](ViewMeasures*) { QCOMPARE(holdForPolls(Qt::Key_Escape), 1); });
+        auto installationWatch = whenModal<ViewInstallation>([&](ViewInstallation* sheet) {
+            opened << sheet;
+            touchRow(sheet->panelList, 0);
+            touch(sheet->graphButton);
+            // Back from the viewer.
+            viewerClosedAlone = std::all_of(opened.cbegin(), opened.cend(),
+                                            [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
+            sheetActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }, testkit::WaitMs);
+            if (!sheetActive || !sheet->graphButton->hasFocus())
+                return;
+            testkit::saveScreenshot(sheet, "viewinstallation-after-viewer");
+            QCOMPARE(holdForPolls(Qt::Key_Down), 1);
+            focusMoved = QTest::qWaitFor([&] { return sheet->stringList->hasFocus(); }, testkit::WaitMs);
+            walkedBack = holdForPolls(Qt::Key_Escape, 4);
+        });
+        touch(window.archiveCompanyButton);
+        QVERIFY(*menuWatch && *listWatch && *sheetWatch && *installationWatch && *viewerWatch);
+        QVERIFY(viewerClosedAlone);
+        QVERIFY(sheetActive);
+        QVERIFY(focusMoved);
+        QCOMPARE(walkedBack, 4);
+        QTRY_VERIFY(std::none_of(opened.cbegin(), opened.cend(), [](const QPointer<QWidget>& w) { return w; }));
+        QVERIFY(window.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
     }
 
     // In every language each archive screen is titled with the words of the
@@ -543,8 +646,8 @@ private slots:
             QVERIFY(tabTo(screen, button));
             QVERIFY(pressKey(Qt::Key_Return, screen));
             QVERIFY(*watch);
-            // As the window system does when a screen above closes.
-            QApplication::setActiveWindow(screen);
+            // Active again once the screen above has closed.
+            QTRY_COMPARE(QApplication::activeWindow(), screen);
         };
         auto menuWalk = [&](QPushButton* mainButton, auto visitMenu) {
             auto watch = whenModal([&window](QWidget* w) { return w != &window && qobject_cast<ArchiveMenu*>(w); },
@@ -557,7 +660,7 @@ private slots:
             QVERIFY(tabTo(&window, mainButton));
             QVERIFY(pressKey(Qt::Key_Return, &window));
             QVERIFY(*watch);
-            QApplication::setActiveWindow(&window);
+            QTRY_COMPARE(QApplication::activeWindow(), &window);
         };
         menuWalk(window.archiveCompanyButton, [&](QWidget* w) {
             auto* menu = static_cast<ArchiveCompany*>(w);

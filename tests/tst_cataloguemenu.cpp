@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 using namespace screentest;
@@ -375,6 +376,36 @@ private slots:
         QCOMPARE(table->columnCount(), 7);
         list.brandCombo->setCurrentText("Xyz");
         QCOMPARE(row(table, 0), (QStringList{"XY 250", "250.0", "30.50", "8.20", "37.60", "8.80", "-0.3000"}));
+    }
+
+    // The model list opened by a touch from the menu: each value column is
+    // sized to its contents and a gap, so the header texts stand apart; a short
+    // Escape closes the list and leaves the menu.
+    void modelListHeaderAndEscape()
+    {
+        QVERIFY(writeModel(*root, "alfa", "c300", modelText("Zeta", 250, 30.5f, 8.2f, 37.6f, 8.8f, 2, -0.35f)));
+        ArchivePanel menu(nullptr);
+        QApplication::setActiveWindow(&menu);
+        int polls = 0;
+        QStringList unspaced;
+        auto watch = whenModal<ListPanel>([&](ListPanel* list) {
+            QHeaderView* header = list->table->horizontalHeader();
+            for (int c = 1; c < list->table->columnCount(); ++c) {
+                const int contents =
+                    std::max(static_cast<QAbstractItemView*>(list->table)->sizeHintForColumn(c), header->sectionSizeHint(c));
+                if (header->sectionSize(c) != contents + ListPanel::SectionGap)
+                    unspaced << list->table->horizontalHeaderItem(c)->text();
+            }
+            testkit::saveScreenshot(list, "catalogo-elenco-header");
+            polls = holdForPolls(Qt::Key_Escape);
+        });
+        touch(menu.listButton);
+        QVERIFY(*watch);
+        QCOMPARE(unspaced, QStringList());
+        QCOMPARE(polls, 1);
+        runFor(20);
+        QVERIFY(menu.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &menu);
     }
 
     // A brand whose name is not found (its "iname" unreadable) shows no

@@ -149,6 +149,34 @@ private slots:
         testkit::saveScreenshot(screen.get(), QStringLiteral("settings-lang%1").arg(language));
     }
 
+    // The remote unit has one name in each language: the caption of the
+    // settings row that five Downs reach is the title of the lost-unit boxes
+    // and part of the link's progress title.
+    void remoteUnitHasOneName_data() { textsWhole_data(); }
+    void remoteUnitHasOneName()
+    {
+        QFETCH(int, language);
+        testkit::FreshRoot root;
+        loadTranslation(qTranslator, getFileTraslator(language));
+        auto screen = openScreen(savedConfig([](_configParam& c) { c.remote = LINK_SERIAL; }));
+        DialogSystem* s = screen.get();
+        QTRY_VERIFY(s->clockCombo->hasFocus());
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Down, 5), 5);
+        QTRY_VERIFY(s->remoteCombo->hasFocus());
+        QWidget* rows = s->scrollArea->widget();
+        const int rowY = s->remoteCombo->mapTo(rows, s->remoteCombo->rect().center()).y();
+        QString caption;
+        for (QLabel* label : rows->findChildren<QLabel*>())
+            if (label->x() < s->remoteCombo->mapTo(rows, QPoint()).x() && label->geometry().top() <= rowY
+                && label->geometry().bottom() >= rowY)
+                caption = label->text();
+        QVERIFY(!caption.isEmpty());
+        for (const char* context : {"DialogAmbiente", "DialogRs", "MeasureScreen"})
+            QCOMPARE(QCoreApplication::translate(context, "Unità Remota"), caption);
+        QVERIFY(QCoreApplication::translate("MeasureScreen", "Connessione Unità Remota").contains(caption, Qt::CaseInsensitive));
+        testkit::saveScreenshot(s, QStringLiteral("settings-remote-lang%1").arg(language));
+    }
+
     void clockModeIsLive()
     {
         testkit::FreshRoot root;
@@ -268,27 +296,31 @@ private slots:
         }
     }
 
-    // After an entry, cancelled, taken or refused, the focus is on the
-    // control touched to open it, and Up and Down go on from there.
+    // After an entry, cancelled, taken or refused, the screen is active
+    // again with the focus on the control it was on: the touched button, or,
+    // for a line edit, which a touch does not focus, the control before it.
+    // Down goes on from there.
     void entryGivesTheFocusBack_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("next");
-        QTest::newRow("pyrano cancelled") << "pyrano" << "5" << false << "irrmin";
-        QTest::newRow("pyrano taken") << "pyrano" << "12.5" << true << "irrmin";
-        QTest::newRow("pyrano refused") << "pyrano" << "-1" << true << "irrmin";
-        QTest::newRow("irrmin cancelled") << "irrmin" << "700" << false << "remote";
-        QTest::newRow("usertemp cancelled") << "usertemp" << "30" << false << "";
-        QTest::newRow("mac cancelled") << "mac" << "x" << false << "name";
-        QTest::newRow("name taken") << "name" << "UNIT2" << true << "language";
+        QTest::newRow("pyrano cancelled") << "pyrano" << "5" << false << "clock" << "datetime";
+        QTest::newRow("pyrano taken") << "pyrano" << "12.5" << true << "clock" << "datetime";
+        QTest::newRow("pyrano refused") << "pyrano" << "-1" << true << "clock" << "datetime";
+        QTest::newRow("irrmin cancelled") << "irrmin" << "700" << false << "clock" << "datetime";
+        QTest::newRow("usertemp cancelled") << "usertemp" << "30" << false << "usertemp" << "";
+        QTest::newRow("mac cancelled") << "mac" << "x" << false << "mac" << "name";
+        QTest::newRow("name taken") << "name" << "UNIT2" << true << "name" << "language";
     }
     void entryGivesTheFocusBack()
     {
         QFETCH(QString, control);
         QFETCH(QString, typed);
         QFETCH(bool, accept);
+        QFETCH(QString, focused);
         QFETCH(QString, next);
         testkit::FreshRoot root;
         auto screen = openScreen(savedConfig([](_configParam& c) {
@@ -299,23 +331,52 @@ private slots:
         const std::map<QString, QWidget*> controls = {
             {"pyrano", s->pyranoEdit}, {"irrmin", s->irrMinEdit},     {"remote", s->remoteCombo},
             {"usertemp", s->userTempButton}, {"mac", s->blueMacButton}, {"name", s->blueNameButton},
-            {"language", s->languageCombo},
+            {"language", s->languageCombo}, {"clock", s->clockCombo},  {"datetime", s->dateTimeEdit},
         };
         QTRY_VERIFY(s->clockCombo->hasFocus());
         screentest::EveryBox boxes;
         auto keyboard = screentest::answerNextKeyboard(typed, accept);
         screentest::touch(controls.at(control));
         QVERIFY(keyboard->shown);
-        // The screen's focus, which it has again when it is active again
-        // (the window manager's part, missing on this platform).
-        QTRY_COMPARE(s->focusWidget(), controls.at(control));
-        QApplication::setActiveWindow(s);
-        QTRY_VERIFY(controls.at(control)->hasFocus());
+        QTRY_COMPARE(QApplication::activeWindow(), s);
+        QTRY_VERIFY(controls.at(focused)->hasFocus());
         testkit::saveScreenshot(s, "settings-after-entry-" + QString(QTest::currentDataTag()).replace(' ', '-'));
         if (!next.isEmpty()) {
-            QVERIFY(screentest::pressKey(Qt::Key_Down, s));
+            QCOMPARE(screentest::holdForPolls(Qt::Key_Down), 1);
             QTRY_VERIFY(controls.at(next)->hasFocus());
         }
+    }
+
+    // A touch beside the fields (a label, a disabled button) leaves the
+    // focus where it is, and the keys go on moving it.
+    void touchBesideTheFieldsKeepsTheKeys_data()
+    {
+        QTest::addColumn<QString>("touched");
+        QTest::newRow("label") << "label";
+        QTest::newRow("disabled button") << "disabled";
+        QTest::newRow("between the rows") << "rows";
+    }
+    void touchBesideTheFieldsKeepsTheKeys()
+    {
+        QFETCH(QString, touched);
+        testkit::FreshRoot root;
+        auto screen = openScreen(savedConfig());
+        DialogSystem* s = screen.get();
+        QTRY_VERIFY(s->clockCombo->hasFocus());
+        QWidget* target = s->scrollArea->widget();
+        if (touched == "label") {
+            for (QLabel* label : target->findChildren<QLabel*>())
+                if (label->text() == "Sens. Pyra")
+                    target = label;
+            QVERIFY(target != s->scrollArea->widget());
+        } else if (touched == "disabled") {
+            QVERIFY(!s->userTempButton->isEnabled());
+            target = s->userTempButton;
+        }
+        screentest::touch(target, touched == "rows" ? QPoint(1, 1) : QPoint());
+        QVERIFY(s->clockCombo->hasFocus());
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Down), 1);
+        QTRY_VERIFY(s->dateTimeEdit->hasFocus());
     }
 
     void manualTemperature()

@@ -187,33 +187,67 @@ private slots:
         QVERIFY(screen.eventsWellFormed);
     }
 
-    // The poller is silent while its own screen handles a key (a nested
-    // loop here); the poller of another screen keeps sending meanwhile.
-    void pollerPausesOnlyDuringItsOwnKey()
+    // While the screen on top handles a key (a nested loop here) its poller
+    // is silent, and the covered screen's poller does not act either; a
+    // window opened meanwhile gets the keys.
+    void busyScreenAndCoveredScreenAreSilent()
     {
         KeyScreen below;
         KeyScreen above;
-        bool inHandler = false;
-        int belowDuringHandler = 0;
-        int aboveDuringHandler = 0;
+        int duringHandler = 0;
         above.onKey = [&](int) {
-            if (inHandler) {
-                ++aboveDuringHandler;
-                return;
-            }
             if (above.keys.count() > 1)
                 return;
-            inHandler = true;
-            if (!QTest::qWaitFor([&] { return belowDuringHandler >= 2; }, testkit::WaitMs))
-                qWarning("the screen below sent no keys");
-            inHandler = false;
+            screentest::runFor(20);
+            duringHandler = below.keys.count() + above.keys.count() - 1;
+            KeyScreen opened;
+            QTRY_VERIFY(!opened.keys.isEmpty());
         };
-        below.onKey = [&](int) { belowDuringHandler += inHandler ? 1 : 0; };
         screentest::setKeyDown(Qt::Key_Down, true);
         QTRY_VERIFY(above.keys.count() >= 2);
         screentest::setKeyDown(Qt::Key_Down, false);
-        QCOMPARE(aboveDuringHandler, 0);
-        QVERIFY(belowDuringHandler >= 2);
+        QCOMPARE(duringHandler, 0);
+        QCOMPARE(below.keys, KeyList());
+    }
+
+    // A press is delivered once, to the topmost window with a poller: a
+    // pop-up without one lets it through to the window beneath; one that
+    // has closed no longer counts.
+    void pressReachesTheTopWindowOnce_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<KeyList>("belowGets");
+        QTest::addColumn<KeyList>("aboveGets");
+        QTest::newRow("poller on top") << "poller" << KeyList() << KeyList{Qt::Key_Up};
+        QTest::newRow("pop-up without poller on top") << "plain" << KeyList() << KeyList{Qt::Key_Up};
+        QTest::newRow("closed on top") << "closed" << KeyList{Qt::Key_Up} << KeyList();
+    }
+    void pressReachesTheTopWindowOnce()
+    {
+        QFETCH(QString, top);
+        QFETCH(KeyList, belowGets);
+        QFETCH(KeyList, aboveGets);
+        KeyScreen below;
+        KeyScreen above;
+        QDialog plain(&above, platform::PopupFlags);
+        if (top == "plain")
+            plain.show();
+        if (top == "closed")
+            above.hide();
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Up), 1);
+        screentest::runFor(20);
+        QCOMPARE(below.keys, belowGets);
+        QCOMPARE(above.keys, aboveGets);
+    }
+
+    // Two pollers on one window: each press once.
+    void twoPollersOneKey()
+    {
+        KeyScreen screen;
+        new GpioKeyboard(&screen);
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Up, 3), 3);
+        screentest::runFor(20);
+        QCOMPARE(screen.keys, KeyList(3, Qt::Key_Up));
     }
 
     // A standard dialog's default button takes Return, so no Space follows.

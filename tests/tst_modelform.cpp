@@ -306,9 +306,14 @@ private slots:
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(QString, to);
-        EditSelectedPanel editor(nullptr, "xyz", "m1");
-        NewPanel panel(nullptr, fixture->brands);
-        for (ModelForm* form : {static_cast<ModelForm*>(&editor), static_cast<ModelForm*>(&panel)}) {
+        // One form at a time: the keys go to the screen on top.
+        for (bool editing : {true, false}) {
+            std::unique_ptr<ModelForm> made;
+            if (editing)
+                made = std::make_unique<EditSelectedPanel>(nullptr, "xyz", "m1");
+            else
+                made = std::make_unique<NewPanel>(nullptr, fixture->brands);
+            ModelForm* form = made.get();
             if (!form->resetButton && (from == "reset" || from == "save"))
                 continue;
             form->saveButton->setEnabled(true);

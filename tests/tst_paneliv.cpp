@@ -3,6 +3,7 @@
 // the board's faults and the keys during a sweep.
 #include "drivers/ad7795.h"
 #include "drivers/remoteunit.h"
+#include "measurement/dialogambiente.h"
 #include "measurement/dialogcollegamenti.h"
 #include "measurement/dialogdegrado.h"
 #include "measurement/dialoginfo.h"
@@ -250,6 +251,32 @@ private slots:
         screentest::touch(panel->startButton);
         QCOMPARE(sweepsServed(), 2);
         QCOMPARE(screentest::menuTexts(panel->measuresMenu), QStringList({"Rs", "-", "Ambiente", "-", "Modulo", "-", "Potenza"}));
+    }
+
+    // A short Escape on the environment dialog over a swept module closes
+    // the dialog only: the screen keeps its curve, unsaved, and is active
+    // again.
+    void escapeOnTheEnvironmentKeepsTheCurve()
+    {
+        startInstrument();
+        auto panel = openScreen();
+        Boxes boxes = answerBoxes(1);
+        screentest::touch(panel->startButton);
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(panel->canSave());
+        int polls = 0;
+        auto dialog = screentest::whenModal<DialogAmbiente>([&](DialogAmbiente*) {
+            polls = screentest::holdForPolls(Qt::Key_Escape);
+        });
+        panel->envLiveAction->trigger();
+        QVERIFY(*dialog);
+        QCOMPARE(polls, 1);
+        screentest::runFor(20);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->result(), 0);
+        QVERIFY(panel->canSave() && panel->saveButton->isEnabled());
+        QCOMPARE(panel->plotter->curve(CURVE_OPC).size(), RAMP_POINTS);
+        QTRY_COMPARE(QApplication::activeWindow(), panel.get());
     }
 
     void temperatureSources_data()

@@ -133,6 +133,7 @@ private slots:
         QLineEdit* edit = ::field(f.dialog.get(), field);
         const QString before = edit->text();
 
+        f.dialog->exitButton->setFocus();
         auto box = answerNextBox(QMessageBox::Ok);
         auto keyboard = answerNextKeyboard(typed);
         touch(edit);
@@ -142,6 +143,7 @@ private slots:
         QCOMPARE(keyboard->text, before);
         QCOMPARE(keyboard->keypad, field != "Commento");
         QVERIFY(!edit->hasFocus());
+        QCOMPARE(f.dialog->focusWidget(), f.dialog->exitButton);
 
         QCOMPARE(edit->text(), taken ? typed : before);
         QCOMPARE(box->shown, !taken);

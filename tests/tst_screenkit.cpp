@@ -163,8 +163,7 @@ private slots:
         QCOMPARE(keyboard->text, text);
         QCOMPARE(keyboard->keypad, keypad);
         QCOMPARE(field(screen, which)->text(), text);
-        // The keyboard gives the focus to the field it was opened from.
-        QTRY_COMPARE(screen.focusWidget(), field(screen, which));
+        QVERIFY(!field(screen, which)->hasFocus());
         QVERIFY(!box->shown);
         QCOMPARE(screen.record, QString());
     }
@@ -573,16 +572,92 @@ private slots:
                  0);
     }
 
-    void longEscapeClosesTheStack()
+    // A held Escape closes one screen a poll: a press of one poll the screen
+    // on top only, a longer one the screens beneath in turn.
+    void heldEscapeClosesOneScreenPerPoll_data()
+    {
+        QTest::addColumn<int>("polls");
+        QTest::addColumn<int>("closed");
+        QTest::newRow("one poll") << 1 << 1;
+        QTest::newRow("two polls") << 2 << 2;
+        QTest::newRow("three polls") << 3 << 3;
+    }
+    void heldEscapeClosesOneScreenPerPoll()
+    {
+        QFETCH(int, polls);
+        QFETCH(int, closed);
+        FormScreen bottom;
+        open(bottom);
+        FormScreen middle(&bottom);
+        open(middle);
+        FormScreen top(&middle);
+        open(top);
+        std::vector<FormScreen*> stack{&top, &middle, &bottom};
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Escape, polls), polls);
+        screentest::runFor(20);
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(stack[k]->isVisible(), k >= closed);
+    }
+
+    // Once the screen above has closed, the one beneath is active again with
+    // its focus where it was, and Down moves it.
+    void closeGivesTheKeysBack()
     {
         FormScreen below;
         open(below);
+        below.save->setFocus();
         FormScreen above(&below);
-        auto hold = screentest::whenModal<ScreenDialog>([](ScreenDialog*) { screentest::holdKeys({Qt::Key_Escape}, 1000); });
-        QCOMPARE(above.exec(), int(QDialog::Rejected));
-        QVERIFY(*hold);
-        QTRY_COMPARE(below.result(), int(QDialog::Rejected));
-        QVERIFY(!below.isVisible());
+        open(above);
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Escape), 1);
+        QTRY_VERIFY(!above.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &below);
+        QVERIFY(below.save->hasFocus());
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Down), 1);
+        QTRY_VERIFY(below.reset->hasFocus());
+    }
+
+    // The keyboard's Escape closes the keyboard only.
+    void escapeClosesTheKeyboardOnly()
+    {
+        FormScreen screen;
+        open(screen);
+        int polls = 0;
+        auto keyboard = screentest::whenModal<EmbKeyboard>([&](EmbKeyboard*) {
+            polls = screentest::holdForPolls(Qt::Key_Escape);
+        });
+        screentest::touch(screen.name);
+        QVERIFY(*keyboard);
+        QCOMPARE(polls, 1);
+        screentest::runFor(20);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(screen.record, QString());
+    }
+
+    // A touched line edit does not take the focus: after the entry, taken or
+    // cancelled, Return presses the control that had the focus.
+    void touchLeavesTheFocus_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("text taken") << "name" << true;
+        QTest::newRow("text cancelled") << "name" << false;
+        QTest::newRow("number taken") << "count" << true;
+        QTest::newRow("number cancelled") << "power" << false;
+    }
+    void touchLeavesTheFocus()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, accept);
+        FormScreen screen;
+        open(screen);
+        screen.save->setFocus();
+        auto keyboard = screentest::answerNextKeyboard("7", accept);
+        screentest::touch(field(screen, which));
+        QVERIFY(keyboard->shown);
+        QTRY_COMPARE(QApplication::activeWindow(), &screen);
+        QVERIFY(screen.save->hasFocus());
+        QCOMPARE(screentest::holdForPolls(Qt::Key_Return), 1);
+        QTRY_COMPARE(screen.saves, 1);
     }
 };
 

@@ -268,8 +268,10 @@ private slots:
         QCOMPARE(usb.mounted, mounted);
         QCOMPARE(usb.infoBar->usb, mounted);
         // The progress shows before the wait for the stick, and a missing
-        // stick's box opens above it.
-        QCOMPARE(progressSeen, mounted);
+        // stick's box opens above it (the progress may be seen again once
+        // that box has closed).
+        if (mounted)
+            QVERIFY(progressSeen);
         QCOMPARE(boxes->boxes.front().progressValue, -1);
         if (!inserted)
             QCOMPARE(boxes->boxes.back().progressValue, 0);

@@ -840,7 +840,7 @@ Firmenname</translation>
     </message>
     <message>
         <source>Unità Remota</source>
-        <translation>Ferneinheit</translation>
+        <translation>Fernmesseinheit</translation>
     </message>
     <message>
         <source>Bluetooth Address (MAC)</source>

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSet>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressDialog>
@@ -54,8 +55,8 @@ int lineOf(Qt::Key key)
     return -1;
 }
 
-// Lets key through from the pollers of one window only and releases the
-// line as soon as one of them sends it.
+// Releases the line as soon as a poller sends key; delivered when that
+// poller belongs to window.
 class PressWatch : public QObject {
 public:
     PressWatch(Qt::Key key, QWidget* window) : key(key), window(window) {}
@@ -65,11 +66,10 @@ public:
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != key)
             return false;
         auto* poller = qobject_cast<GpioKeyboard*>(watched);
-        if (!poller || delivered)
+        if (!poller || sent)
             return false;
-        if (window && poller->window() != window)
-            return true;
-        delivered = true;
+        sent = true;
+        delivered = !window || poller->window() == window;
         setKeyDown(key, false);
         loop.quit();
         return false;
@@ -77,6 +77,7 @@ public:
 
     const Qt::Key key;
     const QPointer<QWidget> window;
+    bool sent = false;
     bool delivered = false;
     QEventLoop loop;
 };
@@ -174,40 +175,72 @@ bool pressKey(Qt::Key key, QWidget* screen)
     setKeyDown(key, true);
     watch.loop.exec();
     qApp->removeEventFilter(&watch);
-    if (!watch.delivered)
+    if (!watch.sent)
         setKeyDown(key, false);
     return watch.delivered;
 }
 
-// The pollers running when it is made that have sent one of keys since.
-class SentWatch : public QObject {
+namespace {
+
+// Counts poll periods: a period ends when a poll timer that fired in it
+// fires again; at the end of the last, the key is released before that poll.
+class PollWatch : public QObject {
 public:
-    explicit SentWatch(std::initializer_list<Qt::Key> keys) : keys(keys)
-    {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* poller = qobject_cast<GpioKeyboard*>(widget)) {
-                auto* timer = poller->findChild<QTimer*>();
-                if (timer && timer->isActive())
-                    waiting << poller;
-            }
-        qApp->installEventFilter(this);
-    }
-    bool allSent()
-    {
-        waiting.removeAll(nullptr);
-        return waiting.isEmpty();
-    }
+    PollWatch(Qt::Key key, int polls) : key(key), polls(polls) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && keys.contains(Qt::Key(static_cast<QKeyEvent*>(event)->key())))
-            waiting.removeAll(qobject_cast<GpioKeyboard*>(watched));
+        if (event->type() != QEvent::Timer || watched->objectName() != QLatin1String(GpioKeyboard::PollTimerName)
+            || done == polls)
+            return false;
+        if (fired.contains(watched)) {
+            fired.clear();
+            if (++done == polls) {
+                setKeyDown(key, false);
+                loop.quit();
+                return false;
+            }
+        }
+        fired.insert(watched);
         return false;
     }
 
-private:
-    QList<Qt::Key> keys;
-    QList<QPointer<GpioKeyboard>> waiting;
+    const Qt::Key key;
+    const int polls;
+    int done = 0;
+    QSet<QObject*> fired;
+    QEventLoop loop;
 };
+
+// Whether a poller has sent one of keys since it was made.
+class SentWatch : public QObject {
+public:
+    explicit SentWatch(std::initializer_list<Qt::Key> keys) : keys(keys) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && qobject_cast<GpioKeyboard*>(watched)
+            && keys.contains(Qt::Key(static_cast<QKeyEvent*>(event)->key())))
+            sent = true;
+        return false;
+    }
+
+    const QList<Qt::Key> keys;
+    bool sent = false;
+};
+
+}  // namespace
+
+int holdForPolls(Qt::Key key, int polls)
+{
+    PollWatch watch(key, polls);
+    qApp->installEventFilter(&watch);
+    QTimer::singleShot(WaitMs, &watch.loop, &QEventLoop::quit);
+    setKeyDown(key, true);
+    watch.loop.exec();
+    qApp->removeEventFilter(&watch);
+    setKeyDown(key, false);
+    return watch.done;
+}
 
 void holdKeys(std::initializer_list<Qt::Key> keys, int ms)
 {
@@ -215,8 +248,8 @@ void holdKeys(std::initializer_list<Qt::Key> keys, int ms)
     for (Qt::Key key : keys)
         setKeyDown(key, true);
     runFor(platform::scaledMs(ms));
-    if (!QTest::qWaitFor([&] { return watch.allSent(); }, WaitMs))
-        qWarning("screentest: a poller sent none of the held keys");
+    if (!QTest::qWaitFor([&] { return watch.sent; }, WaitMs))
+        qWarning("screentest: no poller sent the held keys");
     for (Qt::Key key : keys)
         setKeyDown(key, false);
 }

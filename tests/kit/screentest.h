@@ -40,12 +40,17 @@ void onKeyLines(const std::function<void()>& f);
 // The line of key (Escape, Up, Backtab, Return, Down, Tab) down or up.
 void setKeyDown(Qt::Key key, bool down);
 
-// A short press: key is held down until a poller of screen (by default the
-// active modal window, else the active window) has sent it, and released
-// at that moment, so the screen gets exactly one key press. Pollers of
-// other windows that read the line meanwhile do not pass it on. Waits at
-// most testkit::WaitMs; false when no poller of screen sent the key.
+// A short press: key is held down until a poller has sent it, and released
+// at that moment, so that one window gets exactly one key press. True when
+// that window is screen (by default the active modal window, else the
+// active window); waits at most testkit::WaitMs.
 bool pressKey(Qt::Key key, QWidget* screen = nullptr);
+// A press as a person makes it: key held down across polls of the key lines
+// (a press of 0.2 s spans one poll) and released just before the next poll
+// reads them, whichever windows the polls hand it to. A poll period ends when
+// a poll timer fires again (every poller's, where each has its own). Returns
+// the polls that read it held: polls, unless testkit::WaitMs ran out.
+int holdForPolls(Qt::Key key, int polls = 1);
 // A long press: keys held down together for ms of program time (at the
 // suite's time scale), and at least until every poller that was running has
 // sent one of them, however busy the machine.
