@@ -499,15 +499,8 @@ _listBrand* readListBrandPanel(QWidget* parent)
 
 _listModel* readListModelPanel(const char* brandDir)
 {
-    WorkDir work;
-    if (!enterBrand(work, brandDir))
-        return nullptr;
-    _listModel* list = nullptr;
-    walkCurrentDir(COUNT_FILES, [&](const char* name, bool isFile) {
-        if (isFile && std::strcmp(name, BrandNameFile) != 0)
-            list = addModelNode(list, name);
-    });
-    return list;
+    std::vector<_panelFeature> features;
+    return readListModelPanel(brandDir, &features);
 }
 
 _listModel* readListModelPanel(const char* brandDir, std::vector<_panelFeature>* features)
