@@ -59,7 +59,7 @@ void installStubScript(const std::string& program, const std::string& body)
     std::ofstream script(file, std::ios::trunc);
     script << "#!/bin/sh\n"
               "log=\"$MERIDO_ROOT/var/log/programs.log\"\n"
-              "mkdir -p \"$(dirname \"$log\")\"\n"
+              "[ -d \"${log%/*}\" ] || mkdir -p \"${log%/*}\"\n"
               "line=" << shellQuoted(program) << "\n"
               "for a in \"$@\"; do line=\"$line $a\"; done\n"
               "printf '%s\\n' \"$line\" >> \"$log\"\n"
