@@ -11,7 +11,6 @@
 #include <initializer_list>
 #include <new>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 // The record files of the archive (companies, installations): one file per
@@ -36,13 +35,13 @@ std::vector<const char*> recordTags(const TextField<R> (&fields)[N], std::initia
     return tags;
 }
 
-// The field of a record with the given tag (as the reader loop gives it),
-// or null.
+// The field of a record with the given tag (upper case, as the reader loop
+// gives it), or null.
 template <typename R, size_t N>
 char** findTextField(R* record, const TextField<R> (&fields)[N], const char* tag)
 {
     for (const TextField<R>& f : fields)
-        if (strcasecmp(tag, f.tag) == 0)
+        if (isTag(tag, f.tag))
             return &(record->*f.field);
     return nullptr;
 }

@@ -1,8 +1,10 @@
 #include "storage/tagfile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -158,7 +160,20 @@ unsigned int tagUnsigned(const char* value)
     return number > UINT_MAX ? UINT_MAX : static_cast<unsigned int>(number);
 }
 
-float tagFloat(const char* value) { return static_cast<float>(std::atof(value)); }
+float tagFloat(const char* value)
+{
+    // A plain decimal number, as the values are written, by from_chars,
+    // which rounds as atof does; anything else (blanks, '+', hexadecimal,
+    // a number out of range, a decimal comma of the locale) by atof.
+    const char* digits = value + (*value == '-');
+    const bool plain = *digits >= '0' && *digits <= '9' && !(digits[0] == '0' && (digits[1] | 0x20) == 'x');
+    if (plain && std::strcmp(std::localeconv()->decimal_point, ".") == 0) {
+        double x = 0;
+        if (std::from_chars(value, value + std::strlen(value), x).ec == std::errc())
+            return static_cast<float>(x);
+    }
+    return static_cast<float>(std::atof(value));
+}
 
 namespace {
 
@@ -250,7 +265,9 @@ TagLine readSeparator(char* p, const char* tag)
     if (*p == '=') {
         line.separator = TagSeparator::Equals;
         p = skipBlanks(p + 1);
-        p[std::strcspn(p, "\r\n")] = '\0';
+        // The line has no line feed; a carriage return within it ends the value.
+        if (char* cr = std::strchr(p, '\r'))
+            *cr = '\0';
         line.value = p;
     } else if (*p == '<') {
         line.separator = TagSeparator::Note;
@@ -307,7 +324,7 @@ void readTagLines(std::string& text, const std::function<ReadStep(const TagLine&
 bool isTag(const char* read, const char* written)
 {
     for (; *written; ++read, ++written)
-        if (*read != cupper(*written))
+        if (*read != upper(*written))
             return false;
     return *read == '\0';
 }
@@ -338,22 +355,15 @@ namespace {
 
 constexpr size_t HeadSize = 16384;
 
-// Fills buffer from fd up to size bytes or the end of the file; the bytes
-// read, -1 on an error.
+// One read of up to size bytes; a short read of a file has met its end.
+// The bytes read, -1 on an error.
 ssize_t readSome(int fd, char* buffer, size_t size)
 {
-    size_t got = 0;
-    while (got < size) {
-        ssize_t n = read(fd, buffer + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
+    ssize_t n;
+    do
+        n = read(fd, buffer, size);
+    while (n < 0 && errno == EINTR);
+    return n;
 }
 
 // One bit for each of the letters A to Z (and for a few other bytes, which
@@ -364,8 +374,12 @@ uint32_t letterBit(char c) { return 1u << (static_cast<unsigned char>(c) & 31u);
 // matches it (tags in upper case), or -1 when it is none of tags.
 int matchTag(const char* text, const char* const* tags, size_t count)
 {
+    const char second = upper(text[0] ? text[1] : '\0');
     for (size_t k = 0; k < count; ++k) {
         const char* tag = tags[k];
+        // Most lines part from a tag at its second letter.
+        if (tag[0] && tag[1] && tag[1] != second)
+            continue;
         size_t i = 0;
         while (tag[i] && upper(text[i]) == tag[i])
             ++i;
@@ -412,10 +426,12 @@ bool readHeadInPlace(int fd, const char* const* tags, size_t count, const TagVal
     }
     if (whole)
         return true;
-    while ((got = readSome(fd, buffer, sizeof buffer)) > 0)
-        if (std::memchr(buffer, '=', static_cast<size_t>(got)))
+    do {
+        got = readSome(fd, buffer, sizeof buffer);
+        if (got > 0 && std::memchr(buffer, '=', static_cast<size_t>(got)))
             return false;
-    return got == 0;
+    } while (got == static_cast<ssize_t>(sizeof buffer));
+    return got >= 0;
 }
 
 }  // namespace

@@ -256,6 +256,26 @@ private slots:
         QCOMPARE(tagFloat("0.005"), 0.005f);
         QCOMPARE(tagFloat("x"), 0.0f);
     }
+
+    // Every value reads as atof reads it, to the bit.
+    void floatsAsAtof_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        for (const char* value :
+             {"4.42", "-0.3200", "0.000000", "-0", "137.00", "00012.50", "3.4028236e38", "1e400", "-1e400", "1e-320",
+              "1e-50", "0.1000000000000000055511151231257827", "123456789012345678901234567890", "2.5e", "7.5abc",
+              ".5", "-.5", "+2.5", " 3.5", "0x1p3", "-0X10", "nan", "inf", "-", "", "1.5.5", "9007199254740993",
+              "1.0000001788139343261718749"})  // the last rounds twice, as atof to a float does
+            QTest::newRow(value) << QByteArray(value);
+    }
+    void floatsAsAtof()
+    {
+        QFETCH(QByteArray, value);
+        const float read = tagFloat(value.constData());
+        const float expected = static_cast<float>(std::atof(value.constData()));
+        QVERIFY2(std::memcmp(&read, &expected, sizeof read) == 0,
+                 qPrintable(QString::number(read, 'g', 9) + " against " + QString::number(expected, 'g', 9)));
+    }
 };
 
 MERIDO_TEST_MAIN(TestTagFile)
