@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QWidget>
+#include <cstring>
 
 namespace archive {
 
@@ -99,23 +100,40 @@ QString measureLabel(const QString& date, const QString& time, const QString& co
     return date + QLatin1Char(' ') + time + QLatin1Char(' ') + comment;
 }
 
+QString rowText(std::initializer_list<RowField> fields)
+{
+    static constexpr char Bom[] = "\xef\xbb\xbf";
+    QByteArray bytes;
+    bool first = true;
+    for (const RowField& field : fields) {
+        if (field.separator)
+            bytes += field.separator;
+        const char* value = field.value ? field.value : "";
+        // Decoded on its own, a field would lose a byte order mark at its
+        // start; the decoder takes only the one that begins the row.
+        if (!first && std::strncmp(value, Bom, 3) == 0)
+            value += 3;
+        bytes += value;
+        first = false;
+    }
+    return QString::fromLocal8Bit(bytes);
+}
+
 QString measureRowText(const _listMeasures* node)
 {
-    return fieldText(node->mdata) + QLatin1Char(' ') + fieldText(node->mtime) + Tab + fieldText(node->mcom);
+    return rowText({{0, node->mdata}, {' ', node->mtime}, {'\t', node->mcom}});
 }
 
 QString installationRowText(const _installation* installation)
 {
-    return fieldText(installation->id) + Tab + fieldText(installation->city);
+    return rowText({{0, installation->id}, {'\t', installation->city}});
 }
 
 QString companyRowText(const _company* company)
 {
-    QString row = fieldText(company->surn);
-    for (const char* value : {company->nin, company->code})
-        if (value)
-            row += Tab + fieldText(value);
-    return row;
+    return rowText({{0, company->surn},
+                    {company->nin ? '\t' : '\0', company->nin},
+                    {company->code ? '\t' : '\0', company->code}});
 }
 
 QString captionText(const QString& caption, const char* value)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <initializer_list>
 
 class QFrame;
 class QPushButton;
@@ -33,6 +34,14 @@ QString installationLabel(const _listInstallation* node);
 QString companyLabel(const char* surn, const char* nin, const char* code);
 // Date, blank, time, blank, comment.
 QString measureLabel(const QString& date, const QString& time, const QString& comment);
+// A row of a list: each field after its separator (0 for none; a null field
+// is empty), as the fields decoded one by one and joined would read.
+struct RowField {
+    char separator;
+    const char* value;
+};
+QString rowText(std::initializer_list<RowField> fields);
+
 // Date, blank, time, tab, comment: a row of the measurement list.
 QString measureRowText(const _listMeasures* node);
 // "id<tab>city" and "surn[<tab>nin][<tab>code]": the rows of the lists.

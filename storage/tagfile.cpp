@@ -18,10 +18,9 @@ namespace {
 
 constexpr size_t MaxTagLength = 127;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+// A blank, a tab, or one of the line, vertical tab, form feed and carriage
+// return codes that lie between them.
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool isTagChar(char c)
 {
@@ -34,7 +33,7 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 template <typename Char>
 Char* skipBlanks(Char* p)
 {
-    while (*p && isBlank(*p))
+    while (isBlank(*p))
         ++p;
     return p;
 }
@@ -239,12 +238,13 @@ void readLines(FILE* stream, const std::function<bool(char* line)>& onLine)
 
 namespace {
 
-// The tag of a line of text without its line end, upper-cased into tag (a
+// The tag of a line of text without its line end, from its first byte that
+// is not blank, upper-cased into tag (a
 // buffer of MaxTagLength + 1 bytes; empty when the tag can match nothing);
 // where the tag ends.
 char* readTag(char* text, char* tag)
 {
-    char* p = skipBlanks(text);
+    char* p = text;
     const char* tagStart = p;
     while (isTagChar(*p))
         ++p;
@@ -277,11 +277,8 @@ TagLine readSeparator(char* p, const char* tag)
 
 TagLine parseTagLine(char* text, char* tag) { return readSeparator(readTag(text, tag), tag); }
 
-bool isCommentOrEmpty(const char* text)
-{
-    const char* p = skipBlanks(text);
-    return *p == '#' || *p == '\0';
-}
+// From a line's first byte that is not blank.
+bool isCommentOrEmpty(const char* text) { return *text == '#' || *text == '\0'; }
 
 // A line that the standard loop takes a value from.
 bool holdsValue(const TagLine& line) { return line.separator == TagSeparator::Equals && *line.value && *line.tag; }
@@ -301,6 +298,7 @@ void tagLines(ForEachLine&& forEachLine, OnLine&& onLine)
             inNote = *skipBlanks(text) != '<';
             return true;
         }
+        text = skipBlanks(text);
         if (isCommentOrEmpty(text))
             return true;
         ReadStep step = onLine(parseTagLine(text, tag));
@@ -366,19 +364,20 @@ ssize_t readSome(int fd, char* buffer, size_t size)
     return n;
 }
 
-// One bit for each of the letters A to Z (and for a few other bytes, which
-// only costs a closer look).
+// One bit for each of the letters A to Z, in either case (and for a few
+// other bytes, which costs only a closer look).
 uint32_t letterBit(char c) { return 1u << (static_cast<unsigned char>(c) & 31u); }
 
 // The index of the tag that text begins with, matched as the reader loop
 // matches it (tags in upper case), or -1 when it is none of tags.
 int matchTag(const char* text, const char* const* tags, size_t count)
 {
-    const char second = upper(text[0] ? text[1] : '\0');
+    const char first = upper(text[0]);
+    const char second = first ? upper(text[1]) : '\0';
     for (size_t k = 0; k < count; ++k) {
         const char* tag = tags[k];
-        // Most lines part from a tag at its second letter.
-        if (tag[0] && tag[1] && tag[1] != second)
+        // Most lines part from a tag at its first two letters.
+        if (tag[0] != first || (first && tag[1] && tag[1] != second))
             continue;
         size_t i = 0;
         while (tag[i] && upper(text[i]) == tag[i])
@@ -403,10 +402,13 @@ bool readHeadInPlace(int fd, const char* const* tags, size_t count, const TagVal
     // A short read has met the end of the file.
     const bool whole = static_cast<size_t>(got) < sizeof buffer;
     char* end = buffer + got;
-    // The first letters of the tags, to pass over the other lines at once.
-    uint32_t firsts = 0;
-    for (size_t k = 0; k < count; ++k)
+    // The first two letters of the tags, to pass over the other lines at
+    // once; a tag of one letter lets any second byte through.
+    uint32_t firsts = 0, seconds = 0;
+    for (size_t k = 0; k < count; ++k) {
         firsts |= letterBit(tags[k][0]);
+        seconds |= tags[k][0] && tags[k][1] ? letterBit(tags[k][1]) : ~0u;
+    }
     const char* lastEquals = static_cast<const char*>(memrchr(buffer, '=', static_cast<size_t>(got)));
     for (char* p = buffer; lastEquals && p <= lastEquals;) {
         char* lineEnd = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
@@ -416,7 +418,8 @@ bool readHeadInPlace(int fd, const char* const* tags, size_t count, const TagVal
         *(lineEnd ? lineEnd : end) = '\0';
         // Comments and empty lines begin with none of the tags.
         char* text = skipBlanks(p);
-        int k = (letterBit(upper(*text)) & firsts) ? matchTag(text, tags, count) : -1;
+        const bool maybe = (letterBit(text[0]) & firsts) && (!text[0] || (letterBit(text[1]) & seconds));
+        int k = maybe ? matchTag(text, tags, count) : -1;
         if (k >= 0) {
             TagLine line = readSeparator(text + std::strlen(tags[k]), tags[k]);
             if (holdsValue(line))

@@ -1,5 +1,6 @@
 // The measurement archive: the archive menus, the measurement list in its
 // three modes and the viewer of a stored measurement.
+#include "archive/archivekit.h"
 #include "archive/archivemenus.h"
 #include "archive/listmeasures.h"
 #include "archive/viewmeasures.h"
@@ -123,6 +124,28 @@ private slots:
     {
         qTranslator = new QTranslator;
         qApp->installTranslator(qTranslator);
+    }
+
+    // A row reads as its fields decoded one by one and joined.
+    void rowTextAsFieldsOneByOne_data()
+    {
+        QTest::addColumn<QByteArrayList>("fields");
+        QTest::newRow("plain") << QByteArrayList{"2026/01/02", "10:20:30", "tetto sud"};
+        QTest::newRow("UTF-8") << QByteArrayList{"Citt\xc3\xa0", "\xe2\x82\xac", "fa\xc3\xa7" "ade"};
+        QTest::newRow("Latin-1") << QByteArrayList{"Citt\xe0", "\xe8", "\xe8\xe8"};
+        QTest::newRow("cut sequences") << QByteArrayList{"a\xe2\x82", "\x80\x80" "b", "\xf0\x9f\x98"};
+        QTest::newRow("byte order marks")
+            << QByteArrayList{"\xef\xbb\xbf\xef\xbb\xbf" "a", "\xef\xbb\xbf\xef\xbb\xbf" "b", "\xef\xbb\xbf" "c"};
+        QTest::newRow("bare byte order marks") << QByteArrayList{"\xef\xbb\xbf", "\xef\xbb", "\xbf"};
+        QTest::newRow("empty and none") << QByteArrayList{"", QByteArray(), "x"};
+    }
+    void rowTextAsFieldsOneByOne()
+    {
+        QFETCH(QByteArrayList, fields);
+        auto value = [&](int k) { return fields[k].isNull() ? nullptr : fields[k].constData(); };
+        const QString apart = archive::fieldText(value(0)) + ' ' + archive::fieldText(value(1)) + '\t' +
+                              archive::fieldText(value(2));
+        QCOMPARE(archive::rowText({{0, value(0)}, {' ', value(1)}, {'\t', value(2)}}), apart);
     }
 
     void listInTimeOrder()

@@ -105,6 +105,11 @@ private slots:
         QTest::newRow("carriage returns before the line feed")
             << QByteArray("a = 1\r\r\nb = 2\rc\n") << QStringList{"A=1", "B=2"};
         QTest::newRow("null in a line") << QByteArray("a = 1\0b = 2\nc = 3\n", 18) << QStringList{"A=1", "C=3"};
+        QTest::newRow("tags of one and two letters") << QByteArray("a=1\nab=2\nb =3\nba= 4\n")
+                                                     << QStringList{"A=1", "AB=2", "B=3", "BA=4"};
+        QTest::newRow("tags sharing their first letters")
+            << QByteArray("Mcom = x\nmCOMP = y\nmc = z\nmcomx = w\n") << QStringList{"MCOM=x", "MCOMP=y", "MC=z", "MCOMX=w"};
+        QTest::newRow("every blank") << QByteArray("\v\f\t a \t=\v\f 1\n") << QStringList{"A=1"};
         QTest::newRow("longer than a read") << QByteArray("a = 1\n") + QByteArray(9000, '#') + "\nb = 2\n"
                                             << QStringList{"A=1", "B=2"};
     }
