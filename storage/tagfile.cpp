@@ -319,14 +319,6 @@ void readTagLines(std::string& text, const std::function<ReadStep(const TagLine&
     tagLines([&text](auto&& f) { eachLine(text, f); }, onLine);
 }
 
-bool isTag(const char* read, const char* written)
-{
-    for (; *written; ++read, ++written)
-        if (*read != upper(*written))
-            return false;
-    return *read == '\0';
-}
-
 namespace {
 
 template <typename OnValue>

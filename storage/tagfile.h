@@ -60,8 +60,15 @@ bool readWholeFile(const char* path, std::string* text, int openFlags = 0);
 // parted in place.
 void readLines(std::string& text, const std::function<bool(char* line)>& onLine);
 
-// A tag as the reader gives it (upper case) against one as written.
-bool isTag(const char* read, const char* written);
+// A tag as the reader gives it (upper case) against one as written; inline,
+// as the readers try it against every tag of a record.
+inline bool isTag(const char* read, const char* written)
+{
+    for (; *written; ++read, ++written)
+        if (*read != (*written >= 'a' && *written <= 'z' ? *written - 'a' + 'A' : *written))
+            return false;
+    return *read == '\0';
+}
 
 // The reader loop: every line that is neither empty nor a comment reaches
 // onLine. Whole lines are read, whatever their length.
