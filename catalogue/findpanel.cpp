@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
@@ -293,11 +292,7 @@ void FindPanel::findPanelInDB()
 
     findList->clear();
     headerFindList();
-    // The rows grow as wide as the widest during the walk: its scroll bars
-    // are painted once it ends.
-    for (QWidget* bar : {static_cast<QWidget*>(findList->horizontalScrollBar()),
-                         static_cast<QWidget*>(findList->verticalScrollBar())})
-        bar->setUpdatesEnabled(false);
+    foundRows.clear();
     progress->show();
     int found = 0;
     int done = 0;
@@ -322,15 +317,9 @@ void FindPanel::findPanelInDB()
         modelCursor = nullptr;
         progress->setValue(++done);
         QCoreApplication::processEvents();
-        // Rows added below a full list change nothing it shows: it is
-        // painted again when the walk ends.
-        QWidget* view = findList->viewport();
-        if (view->updatesEnabled() && findList->indexAt(QPoint(0, view->height() - 1)).isValid())
-            view->setUpdatesEnabled(false);
     }
-    for (QWidget* area : {findList->viewport(), static_cast<QWidget*>(findList->horizontalScrollBar()),
-                          static_cast<QWidget*>(findList->verticalScrollBar())})
-        area->setUpdatesEnabled(true);
+    findList->addItems(foundRows);
+    foundRows.clear();
     brandCursor = brandList;
     countLabel->setText(QString::number(found));
     if (found == 0)
@@ -348,7 +337,7 @@ void FindPanel::addPanelInFindList(_listBrand* brand, _listModel* model, _panelF
     QString row = panelText(brand->name).left(BrandCut) + QLatin1Char('\t') + panelText(model->name).left(ModelCut);
     for (float value : {feature->pmax, feature->vmpp, feature->impp, feature->voc, feature->isc})
         row += QLatin1Char('\t') + floatToString(value);
-    findList->addItem(row);
+    foundRows.append(row);
 }
 
 void FindPanel::resetParameters()

@@ -2,6 +2,8 @@
 #include "screenkit/screenkit.h"
 #include "storage/catalogue.h"
 
+#include <QStringList>
+
 class InfoBar;
 class QLabel;
 class QLineEdit;
@@ -57,4 +59,8 @@ private:
     bool* flagOf(int criterion);
     QLineEdit* edit(int criterion, int kind) const;
     void refreshFindButton();
+
+    // The rows of the walk, put into the list in one step when it ends, so
+    // that the list is laid out once, not after every brand.
+    QStringList foundRows;
 };
