@@ -369,11 +369,15 @@ int matchTag(const char* text, const char* const* tags, size_t count)
     for (size_t k = 0; k < count; ++k) {
         const char* tag = tags[k];
         // Most lines part from a tag at its first two letters.
-        if (tag[0] != first || (first && tag[1] && tag[1] != second))
+        if (tag[0] != first)
             continue;
-        size_t i = 0;
-        while (tag[i] && upper(text[i]) == tag[i])
-            ++i;
+        size_t i = first ? 1 : 0;
+        if (first && tag[1]) {
+            if (tag[1] != second)
+                continue;
+            for (i = 2; tag[i] && upper(text[i]) == tag[i];)
+                ++i;
+        }
         if (!tag[i] && !isTagChar(text[i]))
             return static_cast<int>(k);
     }
