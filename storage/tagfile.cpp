@@ -238,10 +238,9 @@ void readLines(FILE* stream, const std::function<bool(char* line)>& onLine)
 
 namespace {
 
-// The tag of a line of text without its line end, from its first byte that
-// is not blank, upper-cased into tag (a
-// buffer of MaxTagLength + 1 bytes; empty when the tag can match nothing);
-// where the tag ends.
+// The tag of a line of text without its line end, from the line's first
+// byte that is not blank, upper-cased into tag (a buffer of MaxTagLength + 1
+// bytes; empty when the tag can match nothing); where the tag ends.
 char* readTag(char* text, char* tag)
 {
     char* p = text;
