@@ -19,7 +19,6 @@ namespace archive {
 namespace {
 constexpr int LabelSurnameLength = 20;
 constexpr int LabelNinLength = 5;
-const QLatin1Char Tab('\t');
 }  // namespace
 
 QPushButton* newIconButton(QWidget* parent, const QString& text, const char* icon, int iconSize)
