@@ -8,6 +8,7 @@
 #include "catalogue/newpanel.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
+#include "screenkit/pictures.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -71,7 +72,7 @@ ArchivePanel::~ArchivePanel()
 
 QPushButton* ArchivePanel::newMenuButton(const QString& text, const char* icon)
 {
-    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, this);
+    auto* button = new QPushButton(screenkit::resourceIcon(QString::fromLatin1(icon)), text, this);
     button->setFlat(true);
     button->setIconSize(QSize(MenuIconSize, MenuIconSize));
     return button;

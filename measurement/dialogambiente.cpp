@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/timescale.h"
 #include "pvcalc/evaluation.h"
+#include "screenkit/pictures.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -78,7 +79,7 @@ DialogAmbiente::DialogAmbiente(QWidget* parent, bool realTime, _probeTemp probe,
     okButton->setDefault(true);
     cancelButton = new QPushButton(tr("Annulla"), this);
     cancelButton->setFlat(true);
-    cancelButton->setIcon(QIcon(QStringLiteral(":/icon/cancel.png")));
+    cancelButton->setIcon(screenkit::resourceIcon(QStringLiteral(":/icon/cancel.png")));
     cancelButton->setIconSize(QSize(24, 24));
     connect(okButton, &QPushButton::clicked, this, &DialogAmbiente::exitDialog);
     connect(cancelButton, &QPushButton::clicked, this, &DialogAmbiente::exitDialog);

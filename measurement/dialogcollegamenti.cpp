@@ -3,6 +3,7 @@
 #include "embkeyboard/gpiokeyboard.h"
 #include "platform/screen.h"
 #include "screenkit/infobar.h"
+#include "screenkit/pictures.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,7 +26,7 @@ DialogCollegamenti::DialogCollegamenti(QWidget* parent, _meaType type)
 
     continueButton = new QPushButton(tr("Continua"), this);
     continueButton->setFlat(true);
-    continueButton->setIcon(QIcon(QStringLiteral(":/icon/next.png")));
+    continueButton->setIcon(screenkit::resourceIcon(QStringLiteral(":/icon/next.png")));
     continueButton->setIconSize(QSize(32, 32));
     continueButton->setAutoDefault(true);
     continueButton->setDefault(true);

@@ -3,6 +3,7 @@
 #include "embkeyboard/gpiokeyboard.h"
 #include "measurement/electricaldata.h"
 #include "platform/screen.h"
+#include "screenkit/pictures.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -65,7 +66,7 @@ DialogDatiElettrici::DialogDatiElettrici(QWidget* parent, bool showStc, _meaType
 
     okButton = new QPushButton(tr("OK"), this);
     okButton->setFlat(true);
-    okButton->setIcon(QIcon(QStringLiteral(":/icon/exit.png")));
+    okButton->setIcon(screenkit::resourceIcon(QStringLiteral(":/icon/exit.png")));
     okButton->setIconSize(QSize(24, 24));
     okButton->setAutoDefault(true);
     okButton->setDefault(true);

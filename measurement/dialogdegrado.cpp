@@ -2,6 +2,7 @@
 
 #include "platform/screen.h"
 #include "pvcalc/ageing.h"
+#include "screenkit/pictures.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ DialogDegrado::DialogDegrado(QWidget* parent, _meaType type)
 
 QPushButton* DialogDegrado::newButton(const QString& text, const char* icon)
 {
-    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, this);
+    auto* button = new QPushButton(screenkit::resourceIcon(QString::fromLatin1(icon)), text, this);
     button->setFlat(true);
     button->setIconSize(QSize(24, 24));
     return button;

@@ -481,6 +481,20 @@ _listModel* addModelNode(_listModel* next, const char* fileName)
     return addNode(next, fileName, &_listModel::fileName, getModelName);
 }
 
+namespace {
+
+// addModelNode, with the model's rated data read into feature from the same
+// read of its file.
+_listModel* addModelNode(_listModel* next, const char* fileName, _panelFeature* feature)
+{
+    _listModel* node = addNode(next, fileName, &_listModel::fileName, [](const char*) -> char* { return nullptr; });
+    if (node != next && !readModelFile(fileName, &node->name, feature))
+        node->name = strdup(NoModelName);
+    return node;
+}
+
+}  // namespace
+
 _listBrand* readListBrandPanel(QWidget* parent)
 {
     _listBrand* list = nullptr;
@@ -513,12 +527,10 @@ _listModel* readListModelPanel(const char* brandDir, std::vector<_panelFeature>*
     walkCurrentDir(COUNT_FILES, [&](const char* name, bool isFile) {
         if (!isFile || std::strcmp(name, BrandNameFile) == 0)
             return;
-        _listModel* node = addNode(list, name, &_listModel::fileName, [](const char*) -> char* { return nullptr; });
+        _panelFeature feature{};
+        _listModel* node = addModelNode(list, name, &feature);
         if (node == list)
             return;
-        _panelFeature feature{};
-        if (!readModelFile(name, &node->name, &feature))
-            node->name = strdup(NoModelName);
         list = node;
         features->push_back(feature);
     });

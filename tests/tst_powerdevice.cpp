@@ -84,6 +84,14 @@ class TestPowerDevice : public QObject {
         QVERIFY(peer.open(POWER_DEVICE_PORT));
         peer.start();
     }
+    // Once the board has had its say and the rest is gone, it is heard as before.
+    void heardAgain(PowerDevice& device)
+    {
+        board->drain();
+        float t = 0;
+        QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
+        QCOMPARE(t, 31.5f);
+    }
 
 private slots:
     void init()
@@ -385,10 +393,7 @@ private slots:
         QVERIFY(clock.elapsed() >= platform::scaledMs(10000));
         QVERIFY(allZero(&raw, sizeof raw));
         // Once the board has had its say, the next exchange is clean.
-        board->drain();
-        float t = 0;
-        QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
-        QCOMPARE(t, 31.5f);
+        heardAgain(device);
     }
 
     void babblingBoardEndsTheExchange_data()
@@ -431,10 +436,7 @@ private slots:
         QCOMPARE(got, QString("-1 0"));
         // Quiet again, and the rest of the babble gone, the board is heard as before.
         board->setFault(Fault::None);
-        board->drain();
-        float t = 0;
-        QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
-        QCOMPARE(t, 31.5f);
+        heardAgain(device);
     }
 
     // A line that sends a byte every 0.7 time-out never falls silent: the
@@ -481,10 +483,7 @@ private slots:
         QVERIFY2(elapsed >= deadline && elapsed < bound,
                  qPrintable(QString("%1 ms, deadline %2 ms, bound %3 ms").arg(elapsed).arg(deadline).arg(bound)));
         board->setFault(Fault::None);
-        board->drain();
-        float t = 0;
-        QCOMPARE(device.acquireTempHSink(&t), int(PD_OK));
-        QCOMPARE(t, 31.5f);
+        heardAgain(device);
     }
 
     void sweepFewRowsAndChunks()
